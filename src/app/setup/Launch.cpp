@@ -1,0 +1,30 @@
+#include "app/setup/Launch.h"
+
+#include <cstdlib>
+#include <random>
+
+#include "engine/core/math/Random.h"
+#include "engine/host/Application.h"
+#include "engine/host/WindowHost.h"
+
+namespace {
+
+constexpr const char* k_title = "Featherfoot";
+
+}  // namespace
+
+void InstallServices(Application& /*a_application*/) {}
+
+int RunInWindow(const std::function<bool(Application&)>& a_start) {
+    try {
+        WindowHost host(k_title, "Kelvo", "featherfoot");
+        Application application(host);
+        Random::Shared().Seed(static_cast<int>(std::random_device{}()));
+        InstallServices(application);
+        if (!a_start(application)) throw std::runtime_error("The game's files are missing or damaged.");
+        return application.Run();
+    } catch (const std::exception& error) {
+        WindowHost::ReportFatalError(k_title, error.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+
+using Path = std::filesystem::path;
+
+/// Whole-file reading and writing. Nothing here throws.
+namespace Files {
+
+struct [[nodiscard]] Result {
+    std::string error;  ///< names the file and the reason; empty on success
+
+    explicit operator bool() const { return error.empty(); }
+};
+
+enum class Access { Everyone, OwnerOnly };
+
+bool Exists(const Path& a_path);
+/// Nothing when the file is missing or unreadable.
+std::optional<std::string> Read(const Path& a_path);
+/// The one way to write a file: a temporary file is written, synced and renamed over the old one, so a failure at any
+/// point leaves the old file whole. Missing folders are made.
+Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
+/// A file that is not there counts as removed.
+Result Remove(const Path& a_path);
+/// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Logs a failure.
+bool SetAside(const Path& a_path);
+/// The name joined to the folder, or nothing when it is empty, absolute or would lead out of the folder.
+std::optional<Path> JoinInside(const Path& a_folder, std::string_view a_name);
+
+enum class WriteStep { Create, Write, Sync, Close, Rename };
+
+/// For tests: each step of a write for which the function answers true fails. Pass {} to stop.
+void InjectWriteFaults(std::function<bool(WriteStep)> a_shouldFail);
+
+}  // namespace Files
+
+/// A fresh folder that is removed, with all in it, when this goes.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    ~TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+
+    const Path& Get() const { return m_path; }
+
+private:
+    Path m_path;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <typeinfo>
+
+/// A type's name as data files and log lines write it: "RaceManager.RaceState".
+std::string TypeName(const std::type_info& a_type);
+
+template <class T>
+const std::string& TypeName() {
+    static const std::string s_name = TypeName(typeid(T));
+    return s_name;
+}

@@ -1,0 +1,85 @@
+#include "engine/host/Application.h"
+
+#include <chrono>
+#include <thread>
+
+#include <malloc.h>
+
+#include "engine/host/Input.h"
+
+namespace {
+
+Application* g_current = nullptr;
+
+constexpr double k_pausedPollSeconds = 0.1;
+
+}  // namespace
+
+Host& Host::Current() {
+    return Application::Current().GetHost();
+}
+
+Application::Application(Host& a_host) : m_host(a_host), m_settings(a_host.DataFolder() / SettingsStore::k_fileName) {
+    // A software renderer frees and regrows megabytes every frame; handing them back to the system triples frame times.
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    m_world.emplace(a_host);
+    g_current = this;
+}
+
+Application::~Application() {
+    m_world->SendQuit();
+    m_world.reset();
+    m_settings.Save();
+    g_current = nullptr;
+}
+
+Application& Application::Current() {
+    if (!g_current) throw std::logic_error("no application is running");
+    return *g_current;
+}
+
+std::string_view Application::Version() {
+    return FEATHERFOOT_VERSION;
+}
+
+int Application::Run() {
+    double lastStart = m_host.RealSeconds();
+    double due = lastStart;
+    while (!m_exitCode) {
+        const double start = m_host.RealSeconds();
+        Step(start - std::exchange(lastStart, start));
+        // Deadlines follow each other, so oversleeping does not add up; a late frame starts the count afresh.
+        const double now = m_host.RealSeconds();
+        due = std::max(due + FramePeriod(), now);
+        std::this_thread::sleep_for(std::chrono::duration<double>(due - now));
+    }
+    return *m_exitCode;
+}
+
+void Application::Step(double a_seconds) {
+    for (HostEvent& event : m_host.PollEvents()) {
+        HandleEvent(event);
+        m_pendingEvents.push_back(std::move(event));
+    }
+    if (!m_world->IsPaused()) {
+        Input::Current().BeginFrame(std::exchange(m_pendingEvents, {}));
+        m_world->Step(a_seconds);
+        m_host.Present();
+    }
+    m_settings.SaveNewChanges();
+}
+
+void Application::Quit(int a_exitCode) {
+    if (!m_exitCode) m_exitCode = a_exitCode;
+}
+
+void Application::HandleEvent(const HostEvent& a_event) {
+    if (const auto* focus = std::get_if<FocusChange>(&a_event)) m_world->SetFocused(focus->focused);
+    if (const auto* pause = std::get_if<PauseChange>(&a_event)) m_world->SetPaused(pause->paused);
+    if (std::holds_alternative<QuitRequest>(a_event)) Quit();
+}
+
+double Application::FramePeriod() const {
+    if (m_world->IsPaused()) return k_pausedPollSeconds;
+    return m_targetFrameRate > 0 ? 1.0 / m_targetFrameRate : 0.0;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/SceneObject.h"
+
+/// An object kept outside any scene to be copied; ADDRESS.json holds it (see ObjectReader.h), and it is named after
+/// the file unless it says otherwise. Its components have their fields but get no hooks.
+class Template {
+public:
+    explicit Template(std::unique_ptr<SceneObject> a_root) : m_root(std::move(a_root)) {}
+
+    static Asset<Template> Load(const std::string& a_address);
+
+    SceneObject& Root() const { return *m_root; }
+    SceneObject& Instantiate(SceneObject* a_parent = nullptr) const { return m_root->Instantiate(a_parent); }
+
+private:
+    std::unique_ptr<SceneObject> m_root;
+};

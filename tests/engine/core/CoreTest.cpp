@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Files.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/data/Boxed.h"
+#include "engine/core/data/Codec.h"
+#include "engine/core/math/Random.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/time/DateTime.h"
+#include "support/LogCapture.h"
+
+namespace {
+
+NAMED_ENUM(Gear, Reverse = -1, Neutral, Top = 1 << 3);
+
+TEST(Format, WritesNumbersWithoutTheLocale) {
+    const std::pair<std::string, std::string_view> cases[] = {
+        {Format("{1}{{{0}}}", true, Gear::Top), "Top{True}"},
+        {Format("[{0,4}|{0,-4}]", 7), "[   7|7   ]"},
+        {Format("{0:D2} {1:D2} {2:X8} {3:x}", 7, -7, -2, 255u), "07 -07 FFFFFFFE ff"},
+        {Format("{0:N0} {0:#,##0} {1:0,0} {1:0000}", 1234567, 5), "1,234,567 1,234,567 05 0005"},
+        {Format("{0:F2} {1:0.00} {2:0.00} {3:0.##}", 2.675f, 9.999f, -0.001f, 1.5f), "2.68 10.00 0.00 1.5"},
+        {Format("{0} {1} {2} {3} {4}", 0.1f, 1.0f / 3.0f, 12345678.0f, 0.00001f, 0.0f),
+         "0.1 0.3333333 1.234568E+07 1E-05 0"},
+        {Format("{0}", INT64_MIN), "-9223372036854775808"}};
+    for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
+}
+
+TEST(Format, ABadFormatIsLoggedAndKept) {
+    LogCapture log;
+    for (const std::string_view format : {"{1}", "{0", "0}", "{x}", "{0:D2}"}) {
+        EXPECT_EQ(Format(format, 1.5f), format);
+        EXPECT_TRUE(log.Take("bad format")) << format;
+    }
+}
+
+TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
+    using enum Files::WriteStep;
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "save.dat";
+    ASSERT_TRUE(Files::Write(file, "old"));
+    for (const auto failing : {Create, Write, Sync, Close, Rename}) {
+        Files::InjectWriteFaults([failing](Files::WriteStep a_step) { return a_step == failing; });
+        EXPECT_FALSE(Files::Write(file, "new"));
+        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
+    }
+    Files::InjectWriteFaults({});
+    EXPECT_TRUE(Files::Write(file, "new"));
+    EXPECT_EQ(Files::Read(file), "new");
+    EXPECT_FALSE(Files::Read(folder.Get()));
+}
+
+TEST(Files, ANameCannotLeaveItsFolder) {
+    for (const std::string_view name : {"", "/etc/passwd", "..", "a/../../b"})
+        EXPECT_FALSE(Files::JoinInside("/data", name));
+    EXPECT_EQ(Files::JoinInside("/data", "a/../b"), Path("/data/b"));
+}
+
+TEST(Multicast, MayBeChangedWhileItIsRaised) {
+    struct Counter : Trackable {
+        void Count() { ++count; }
+        int count = 0;
+    } removed, added;
+    Multicast<> event;
+    event.Add([&] {
+        event.Remove(&removed, &Counter::Count);
+        event.Add(&added, &Counter::Count);
+    });
+    event.Add(&removed, &Counter::Count);
+    event();
+    EXPECT_EQ(removed.count + added.count, 0);
+    event();
+    EXPECT_EQ(added.count, 1);
+}
+
+TEST(Boxed, CastsAreChecked) {
+    const Boxed gear = Gear::Reverse;
+    EXPECT_EQ(gear.Get<Gear>(), Gear::Reverse);
+    EXPECT_EQ(gear.ToString(), "Reverse");
+    EXPECT_FALSE(gear.Is<LogLevel>());
+    EXPECT_THROW(gear.Get<int>(), BadCastError);
+    EXPECT_EQ(Boxed(BoxedArray{1, "two"}).Get<BoxedArray>().at(1).Get<std::string>(), "two");
+}
+
+TEST(Json, KeepsOrderAndExactNumbersAndRefusesDeepNesting) {
+    const std::string_view text = R"({"z":9223372036854775807,"a":[0.5,null,"["]})";
+    EXPECT_EQ(Json::Parse(text).Dump(), text);
+    EXPECT_EQ(Json(0.1f).Dump(), "0.1");
+    EXPECT_FALSE(Json::TryParse(std::string(100000, '[') + std::string(100000, ']')));
+}
+
+TEST(Math, RotationsAreLeftHandedAndSafeAtZero) {
+    EXPECT_LT(glm::distance(Yaw(90.0f) * k_forward, k_right), 1e-6f);
+    EXPECT_NEAR(SignedAngle(k_forward, k_right, k_up), 90.0f, 1e-4f);
+    EXPECT_LT(glm::distance(ToEuler(FromEuler({20, 250, 340})), Vec3(20, 250, 340)), 1e-3f);
+    EXPECT_NEAR(Angle(LookRotation({1, 0, 1}), Yaw(45.0f)), 0.0f, 1e-3f);
+    EXPECT_NEAR(Angle(Nlerp(Yaw(359.0f), Yaw(1.0f), 0.5f), Quat{}), 0.0f, 1e-3f);
+    EXPECT_LT(glm::distance(LookRotation(k_up) * k_forward, k_up), 1e-6f);
+    EXPECT_EQ(LookRotation({}), Quat(1, 0, 0, 0));
+    EXPECT_EQ(Normalized(Vec3{}), Vec3(0.0f));
+}
+
+TEST(Curve, IsHermiteBetweenKeysAndFlatBeyondThem) {
+    const auto curve = FromJson<Curve>(Json::Parse("[[0, 0, 2, 2], [2, 2, 0, 0]]"), "curve");
+    const std::pair<float, float> cases[] = {{-1.0f, 0.0f}, {1.0f, 1.5f}, {2.0f, 2.0f}, {9.0f, 2.0f}};
+    for (const auto& [time, value] : cases) EXPECT_FLOAT_EQ(curve.Evaluate(time), value) << time;
+}
+
+TEST(Random, StaysWithinItsBoundsAndRepeatsForASeed) {
+    Random first(7);
+    Random second(7);
+    std::array<int, 3> seen{};
+    for (int i = 0; i < 300; ++i) {
+        const int value = first.Range(-1, 2);
+        EXPECT_EQ(value, second.Range(-1, 2));
+        ++seen.at(value + 1);
+    }
+    for (const int count : seen) EXPECT_GT(count, 70);
+    EXPECT_EQ(first.Range(4, 4), 4);
+}
+
+TEST(Clock, TakesTheSameFixedStepsAtAnyFrameRate) {
+    for (const int rate : {20, 60, 144}) {
+        Clock clock;
+        int steps = 0;
+        for (int frame = 0; frame < rate * 100; ++frame) {
+            clock.BeginFrame(1.0 / rate);
+            while (clock.NextFixedStep()) ++steps;
+        }
+        EXPECT_EQ(steps, 5000) << rate;
+    }
+}
+
+TEST(DateTime, ParsesPrintsAndSaturates) {
+    EXPECT_EQ(DateTime::Parse("1/1/1970 0:0", "d/M/yyyy H:m"), DateTime::UnixEpoch());
+    EXPECT_EQ(DateTime::UnixEpoch().DayOfWeek(), 4);
+    EXPECT_EQ(DateTime::Parse("29/02/2024 07:05", "dd/MM/yyyy HH:mm")->ToString("yyyy-M-d H:mm"), "2024-2-29 7:05");
+    for (const auto* text : {"29/02/2023 07:05", "1/02/2024 07:05", "01/02/2024 07:05 ", ""}) {
+        EXPECT_FALSE(DateTime::Parse(text, "dd/MM/yyyy HH:mm")) << text;
+    }
+    EXPECT_EQ((DateTime::Max() + TimeSpan{INT64_MAX}).ToString(), "12/31/9999 23:59:59");
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <span>
+
+#include "app/setup/Launch.h"
+#include "playtest/Commands.h"
+#include "playtest/Player.h"
+
+namespace {
+
+constexpr const char* k_usage = "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--log] SCRIPT";
+
+struct Arguments {
+    HeadlessHost::Options host{.graphics = true};
+    std::string scene = k_bootScene;
+    std::string script;
+};
+
+IVec2 ParseSize(std::string_view a_text) {
+    const auto cross = a_text.find('x');
+    const IVec2 size(ParseNumber<int>(a_text.substr(0, cross)).value_or(0),
+                     ParseNumber<int>(a_text.substr(cross + 1)).value_or(0));
+    if (cross == std::string_view::npos || size.x <= 0 || size.y <= 0) throw CommandError(k_usage);
+    return size;
+}
+
+Arguments ParseArguments(std::span<char*> a_words) {
+    Arguments arguments;
+    for (std::size_t i = 0; i < a_words.size(); ++i) {
+        const std::string_view word = a_words[i];
+        const bool hasValue = i + 1 < a_words.size();
+        if (word == "--no-render")
+            arguments.host.graphics = false;
+        else if (word == "--log")
+            Log::SetConsoleLevel(LogLevel::Info);
+        else if (word == "--data" && hasValue)
+            arguments.host.dataFolder = a_words[++i];
+        else if (word == "--size" && hasValue)
+            arguments.host.size = ParseSize(a_words[++i]);
+        else if (word == "--scene" && hasValue)
+            arguments.scene = a_words[++i];
+        else if (!word.starts_with("--") && arguments.script.empty())
+            arguments.script = word;
+        else
+            throw CommandError(k_usage);
+    }
+    if (arguments.script.empty()) throw CommandError(k_usage);
+    return arguments;
+}
+
+/// Gives the game's exit code, or 0 when the script ends first.
+int Play(const Arguments& a_arguments, const ErrorWatch& a_errors) {
+    std::ifstream file;
+    if (a_arguments.script != "-") file.open(a_arguments.script);
+    std::istream& script = a_arguments.script == "-" ? std::cin : file;
+    if (!script) throw CommandError("cannot read " + a_arguments.script);
+
+    Player player(a_arguments.host, a_arguments.scene, a_errors);
+    int lineNumber = 0;
+    for (std::string line; std::getline(script, line);) {
+        ++lineNumber;
+        try {
+            RunCommand(player, line);
+        } catch (const GameQuit& quit) {
+            return quit.exitCode;
+        } catch (const CommandError& error) {
+            throw CommandError(Format("{0}:{1}: {2}: {3}", a_arguments.script, lineNumber, line, error.what()));
+        }
+    }
+    return EXIT_SUCCESS;
+}
+
+}  // namespace
+
+int main(int a_count, char** a_words) {
+    try {
+        const ErrorWatch errors;
+        const int exitCode = Play(ParseArguments({a_words + 1, a_words + a_count}), errors);
+        if (errors.SawError()) throw CommandError("the game logged an error");
+        return exitCode;
+    } catch (const std::exception& error) {
+        std::cerr << "playtest: " << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}

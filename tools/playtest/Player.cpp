@@ -1,0 +1,29 @@
+#include "playtest/Player.h"
+
+#include "app/setup/Launch.h"
+#include "engine/scene/Scenes.h"
+
+Player::Player(const HeadlessHost::Options& a_options, const std::string& a_scene, const ErrorWatch& a_errors)
+    : m_errors(a_errors), m_host(a_options), m_application(m_host) {
+    InstallServices(m_application);
+    if (!Scenes::Current().Load(a_scene)) throw CommandError("the scene " + a_scene + " did not load");
+}
+
+void Player::Step() {
+    m_host.AdvanceTime(k_frameSeconds);
+    m_application.Step(k_frameSeconds);
+    if (m_errors.SawError()) throw CommandError("the game logged an error");
+    if (const auto exitCode = m_application.ExitCode()) throw GameQuit{*exitCode};
+}
+
+void Player::Wait(double a_seconds) {
+    for (int frames = RoundToInt(a_seconds / k_frameSeconds); frames > 0; --frames) Step();
+}
+
+void Player::WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what) {
+    const double deadline = m_host.RealSeconds() + k_patienceSeconds;
+    while (!a_condition()) {
+        if (m_host.RealSeconds() > deadline) throw CommandError(Format("gave up waiting for {0}", a_what));
+        Step();
+    }
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/host/Application.h"
+#include "engine/host/HeadlessHost.h"
+
+/// A command that could not be carried out.
+class CommandError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// Thrown out of the running command when the game quits.
+struct GameQuit {
+    int exitCode;
+};
+
+/// Notes whether an error or exception has been logged in its lifetime.
+class ErrorWatch {
+public:
+    bool SawError() const { return m_sawError; }
+
+private:
+    std::atomic<bool> m_sawError = false;
+    Log::Listener m_listener{[this](LogLevel a_level, std::string_view) {
+        if (a_level >= LogLevel::Error) m_sawError = true;
+    }};
+};
+
+/// The real game on a virtual clock, and the hands that play it.
+class Player {
+public:
+    static constexpr double k_frameSeconds = 1.0 / 60.0;
+    static constexpr double k_patienceSeconds = 180.0;
+
+    Player(const HeadlessHost::Options& a_options, const std::string& a_scene, const ErrorWatch& a_errors);
+
+    HeadlessHost& GetHost() { return m_host; }
+
+    /// Runs one frame. Throws CommandError once the game has logged an error.
+    void Step();
+    void Wait(double a_seconds);
+    /// Runs frames until the condition holds; throws CommandError, naming a_what, when patience runs out.
+    void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);
+
+private:
+    const ErrorWatch& m_errors;
+    HeadlessHost m_host;
+    Application m_application;
+};
