@@ -11,6 +11,8 @@ find_package(Threads REQUIRED)
 # No contraction: a race must give the same result on every machine.
 add_compile_options(-Wall -Wextra -Wshadow -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-field-initializers -Werror -ffp-contract=off -pthread)
+# Debian 12's std::stable_sort trips this warning inside the standard library itself.
+add_compile_options(-Wno-deprecated-declarations)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED)
 include_directories(${PROJECT_SOURCE_DIR}/src)
 
