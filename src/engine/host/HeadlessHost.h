@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
