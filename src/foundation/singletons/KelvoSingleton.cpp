@@ -1,0 +1,24 @@
+#include "foundation/singletons/KelvoSingleton.h"
+
+#include <utility>
+
+#include "engine/host/Device.h"
+#include "engine/scene/Template.h"
+
+SceneObject* InstantiateServiceTemplate(const std::string& a_typeName) {
+    const bool television = Device::Current().Facts().isTelevision;
+    const bool development = false;
+    const std::pair<const char*, bool> suffixes[] = {{"DebugAndroidTV", television && development},
+                                                     {"AndroidTV", television},
+                                                     {"DebugAndroid", development},
+                                                     {"Android", true},
+                                                     {"Debug", development},
+                                                     {"", true}};
+    for (const auto& [suffix, applies] : suffixes) {
+        if (!applies) continue;
+        if (const auto found = Assets::LoadResource<Template>(a_typeName + suffix)) {
+            return &found->Root().Instantiate(Vec3{}, Quat{});
+        }
+    }
+    return nullptr;
+}
