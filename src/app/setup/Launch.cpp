@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <random>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/math/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/WindowHost.h"
@@ -20,6 +21,7 @@ int RunInWindow(const std::function<bool(Application&)>& a_start) {
         WindowHost host(k_title, "Kelvo", "featherfoot");
         Application application(host);
         Random::Shared().Seed(static_cast<int>(std::random_device{}()));
+        AudioSystem::Current().SetDevice(AudioDevice::OpenSpeakers());
         InstallServices(application);
         if (!a_start(application)) throw std::runtime_error("The game's files are missing or damaged.");
         return application.Run();

@@ -1,0 +1,158 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
+#define AL_ALEXT_PROTOTYPES
+#include <AL/al.h>
+#include <AL/alc.h>
+#include <AL/alext.h>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+/// OpenAL glides to a new gain over one mixing period; this is a few of those.
+constexpr double k_stopSeconds = 0.1;
+
+}  // namespace
+
+struct AudioDevice::Context {
+    struct Closer {
+        void operator()(ALCdevice* a_device) const { alcCloseDevice(a_device); }
+        void operator()(ALCcontext* a_context) const {
+            alcMakeContextCurrent(nullptr);
+            alcDestroyContext(a_context);
+        }
+    };
+
+    /// Takes the device over. Gives null when there is none, or it cannot be used.
+    static std::unique_ptr<AudioDevice> Open(ALCdevice* a_device, const ALCint* a_attributes, bool a_records) {
+        auto opened = std::make_unique<Context>();
+        opened->records = a_records;
+        opened->device.reset(a_device);
+        if (a_device) opened->context.reset(alcCreateContext(a_device, a_attributes));
+        if (!opened->context || !alcMakeContextCurrent(opened->context.get())) {
+            Log::Info("Audio: no sound device; the game runs silent");
+            return nullptr;
+        }
+        return std::make_unique<AudioDevice>(std::move(opened));
+    }
+
+    std::unique_ptr<ALCdevice, Closer> device;
+    std::unique_ptr<ALCcontext, Closer> context;
+    bool records = false;
+};
+
+AudioDevice::Voice::Voice(unsigned a_source, Asset<AudioClip> a_clip) : m_source(a_source), m_clip(std::move(a_clip)) {}
+
+AudioDevice::Voice::~Voice() {
+    alDeleteSources(1, &m_source);
+}
+
+void AudioDevice::Voice::Apply(const VoiceSettings& a_settings) const {
+    alSourcef(m_source, AL_GAIN, a_settings.gain);
+    alSourcef(m_source, AL_PITCH, a_settings.pitch);
+    alSourcei(m_source, AL_LOOPING, a_settings.loop ? AL_TRUE : AL_FALSE);
+}
+
+void AudioDevice::Voice::Stop() {
+    alSourcef(m_source, AL_GAIN, 0.0f);
+    m_secondsSinceStop = 0.0;
+}
+
+bool AudioDevice::Voice::IsOver() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(m_source, AL_SOURCE_STATE, &state);
+    return state == AL_STOPPED || m_secondsSinceStop > k_stopSeconds;
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
+    return Context::Open(alcOpenDevice(nullptr), nullptr, false);
+}
+
+std::unique_ptr<AudioDevice> AudioDevice::OpenRecorder() {
+    const std::array<ALCint, 7> attributes{ALC_FORMAT_CHANNELS_SOFT,
+                                           ALC_STEREO_SOFT,
+                                           ALC_FORMAT_TYPE_SOFT,
+                                           ALC_SHORT_SOFT,
+                                           ALC_FREQUENCY,
+                                           Pcm().sampleRate,
+                                           0};
+    return Context::Open(alcLoopbackOpenDeviceSOFT(nullptr), attributes.data(), true);
+}
+
+AudioDevice::AudioDevice(std::unique_ptr<Context> a_context) : m_context(std::move(a_context)) {}
+
+AudioDevice::~AudioDevice() {
+    m_voices.clear();
+    for (const auto& [clip, buffer] : m_buffers) alDeleteBuffers(1, &buffer);
+}
+
+void AudioDevice::BeginFrame() {
+    alcSuspendContext(m_context->context.get());
+}
+
+void AudioDevice::EndFrame(double a_seconds) {
+    alcProcessContext(m_context->context.get());
+    if (m_context->records) Record(a_seconds);
+    FreeWhatIsOver(a_seconds);
+}
+
+AudioDevice::Voice* AudioDevice::Start(const Asset<AudioClip>& a_clip, const VoiceSettings& a_settings) {
+    ALuint source = 0;
+    alGenSources(1, &source);
+    if (!alIsSource(source)) return nullptr;
+    Voice& voice = m_voices.emplace_back(source, a_clip);
+    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(a_clip)));
+    // Music goes to the two speakers as it was mixed, not through virtual ones.
+    alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+    voice.Apply(a_settings);
+    alSourcePlay(source);
+    return &voice;
+}
+
+void AudioDevice::SetPaused(bool a_paused) {
+    if (m_context->records) return;
+    if (a_paused) {
+        alcDevicePauseSOFT(m_context->device.get());
+    } else {
+        alcDeviceResumeSOFT(m_context->device.get());
+    }
+}
+
+unsigned AudioDevice::BufferOf(const Asset<AudioClip>& a_clip) {
+    const auto [entry, isNew] = m_buffers.try_emplace(a_clip);
+    if (isNew) {
+        const Pcm& pcm = a_clip->Data();
+        alGenBuffers(1, &entry->second);
+        alBufferData(entry->second, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
+                     static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.sampleRate);
+    }
+    return entry->second;
+}
+
+void AudioDevice::FreeWhatIsOver(double a_seconds) {
+    m_voices.remove_if([](const Voice& a_voice) { return a_voice.IsOver(); });
+    for (Voice& voice : m_voices) {
+        if (voice.m_secondsSinceStop) *voice.m_secondsSinceStop += a_seconds;
+    }
+    std::erase_if(m_buffers, [](const Buffers::value_type& a_entry) {
+        const bool unused = a_entry.first.use_count() == 1;
+        if (unused) alDeleteBuffers(1, &a_entry.second);
+        return unused;
+    });
+}
+
+void AudioDevice::Record(double a_seconds) {
+    m_recordedSeconds += a_seconds;
+    const std::size_t done = m_recording.FrameCount();
+    const auto due = static_cast<std::size_t>(std::llround(m_recordedSeconds * m_recording.sampleRate));
+    if (due == done) return;
+    m_recording.samples.resize(due * m_recording.channels);
+    alcRenderSamplesSOFT(m_context->device.get(), &m_recording.samples[done * m_recording.channels],
+                         static_cast<ALCsizei>(due - done));
+}
