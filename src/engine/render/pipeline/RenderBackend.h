@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/render/pipeline/DrawList.h"
+#include "engine/render/textures/RenderTexture.h"
+
+struct GraphicsInfo {
+    std::string name = "None";
+    std::string vendor;
+    std::string version;
+    int maxTextureSize = 0;
+    bool isSoftware = false;
+};
+
+/// Where to draw, and what to wipe there first.
+struct RenderPass {
+    const RenderTexture* target = nullptr;  ///< null for the window
+    const RenderTexture* depth = nullptr;   ///< a depth-only texture in place of the target's own depth buffer
+    IVec2 size;
+    std::optional<Color> clearColor;
+    bool clearDepth = false;
+};
+
+/// What turns draw items into pixels. This base does nothing, and serves a game without graphics.
+class RenderBackend {
+public:
+    virtual ~RenderBackend() = default;
+
+    virtual GraphicsInfo Info() const { return {}; }
+    virtual bool Supports(const Shader& /*a_shader*/) { return true; }
+
+    virtual void BeginPass(const RenderPass& /*a_pass*/) {}
+    /// The shader may be another than the material's.
+    virtual void Draw(const DrawItem& /*a_item*/, const Shader& /*a_shader*/, const PropertyBlock& /*a_globals*/) {}
+    /// Frees what it holds for meshes, textures and shaders that are gone.
+    virtual void EndFrame() {}
+    virtual Bitmap ReadPixels(const RenderTexture* /*a_source*/, IVec2 a_size) { return Bitmap(a_size); }
+};
