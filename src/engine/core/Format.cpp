@@ -181,6 +181,10 @@ std::optional<std::string> FormatArgument::Text(std::string_view a_pattern) cons
     return WriteNumber(number, 20, a_pattern);
 }
 
+std::optional<std::string> TryFormat(std::string_view a_format, std::span<const FormatArgument> a_arguments) {
+    return Expand(a_format, a_arguments);
+}
+
 std::string FormatList(std::string_view a_format, std::span<const FormatArgument> a_arguments) {
     if (auto text = Expand(a_format, a_arguments)) return *std::move(text);
     Log::Error("Format: bad format string \"" + std::string(a_format) + "\"");

@@ -58,6 +58,8 @@ private:
     std::variant<std::string, Integer, Real> m_value;
 };
 
+/// Nothing for a bad format.
+std::optional<std::string> TryFormat(std::string_view a_format, std::span<const FormatArgument> a_arguments);
 std::string FormatList(std::string_view a_format, std::span<const FormatArgument> a_arguments);
 
 /// Composite formatting: "{index[,alignment][:pattern]}", with "{{" and "}}" for braces. Patterns are D, X, N, F and G

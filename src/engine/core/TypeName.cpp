@@ -16,10 +16,13 @@ void ReplaceAll(std::string& a_text, std::string_view a_old, std::string_view a_
 }  // namespace
 
 std::string TypeName(const std::type_info& a_type) {
-    if (a_type == typeid(std::string)) return "string";
+    return a_type == typeid(std::string) ? "string" : ReadableName(a_type.name());
+}
+
+std::string ReadableName(const char* a_mangled) {
     const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(a_type.name(), nullptr, nullptr, nullptr), &std::free);
-    std::string name = readable ? readable.get() : a_type.name();
+        abi::__cxa_demangle(a_mangled, nullptr, nullptr, nullptr), &std::free);
+    std::string name = readable ? readable.get() : a_mangled;
     ReplaceAll(name, "(anonymous namespace)::", "");
     ReplaceAll(name, "::", ".");
     return name;

@@ -6,6 +6,8 @@
 
 /// A type's name as data files and log lines write it: "RaceManager.RaceState".
 std::string TypeName(const std::type_info& a_type);
+/// The same form of any name that the compiler has encoded.
+std::string ReadableName(const char* a_mangled);
 
 template <class T>
 const std::string& TypeName() {

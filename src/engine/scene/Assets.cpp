@@ -52,6 +52,10 @@ std::optional<Path> Assets::FindFile(std::string_view a_name) {
     return std::nullopt;
 }
 
+bool Assets::HasFolder(std::string_view a_name) {
+    return !a_name.empty() && !FilesIn(a_name).empty();
+}
+
 std::string Assets::ReadFile(std::string_view a_name) {
     const auto path = FindFile(a_name);
     if (!path) throw DataError(Format("{0}: no such asset", a_name));

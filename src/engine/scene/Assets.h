@@ -35,6 +35,8 @@ private:
 
 /// These take a file's name with its ending. A name cannot lead out of the asset folders.
 std::optional<Path> FindFile(std::string_view a_name);
+/// Whether that folder holds any file.
+bool HasFolder(std::string_view a_name);
 /// Both throw DataError.
 std::string ReadFile(std::string_view a_name);
 Json ReadJson(std::string_view a_name);

@@ -5,7 +5,7 @@
 #include "engine/scene/World.h"
 
 void Component::Describe(Fields<Component>& a_fields) {
-    a_fields.FIELD(m_enabled).METHOD(SetEnabled);
+    a_fields.FIELD(m_enabled).METHOD(SetEnabled).METHOD(OnFocus);
 }
 
 Transform& Component::GetTransform() const {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/host/Device.h"
 #include "engine/scene/Template.h"
+#include "foundation/core/KelvoCore.h"
 
 SceneObject* InstantiateServiceTemplate(const std::string& a_typeName) {
-    const bool television = Device::Current().Facts().isTelevision;
-    const bool development = false;
+    const bool television = KelvoCore::IsDeviceTV();
+    const bool development = KelvoCore::IsDevelopmentBuild();
     const std::pair<const char*, bool> suffixes[] = {{"DebugAndroidTV", television && development},
                                                      {"AndroidTV", television},
                                                      {"DebugAndroid", development},
