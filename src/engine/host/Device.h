@@ -90,5 +90,6 @@ public:
     virtual std::string AdvertisingIdentifier() const { return {}; }
     virtual bool IsAppInstalled(std::string_view /*a_package*/) const { return false; }
     virtual bool HasCameraPermission() const { return false; }
+    virtual std::optional<int> MediaVolume() const { return std::nullopt; }
     virtual void AddToGallery(const Path& /*a_picture*/, std::string_view /*a_title*/) {}
 };
