@@ -1,0 +1,39 @@
+#include "game/SaveFile.h"
+
+#include "engine/core/Files.h"
+#include "engine/core/Log.h"
+#include "engine/host/Host.h"
+
+namespace {
+
+Path PathOf(std::string_view a_name) {
+    return Host::Current().DataFolder() / Path(a_name).relative_path();
+}
+
+void LogFailure(const Files::Result& a_result) {
+    if (!a_result) Log::Write(LogLevel::Exception, "SaveFile: {0}", a_result.error);
+}
+
+}  // namespace
+
+void SaveFile::Write(std::string_view a_name, const Nrbf::Graph& a_graph) {
+    LogFailure(Files::Write(PathOf(a_name), Nrbf::Write(a_graph)));
+}
+
+void SaveFile::Read(std::string_view a_name, std::span<const Nrbf::Class* const> a_classes,
+                    const std::function<void(const Nrbf::Value&)>& a_decode) {
+    const Path path = PathOf(a_name);
+    if (!Files::Exists(path)) return;
+    try {
+        const auto bytes = Files::Read(path);
+        if (!bytes) throw DataError("it cannot be opened");
+        a_decode(Nrbf::Read(*bytes, a_classes).root);
+    } catch (const DataError& error) {
+        Log::Write(LogLevel::Exception, "SaveFile: {0} is unreadable: {1}", a_name, error.what());
+        Files::SetAside(path);
+    }
+}
+
+void SaveFile::Remove(std::string_view a_name) {
+    LogFailure(Files::Remove(PathOf(a_name)));
+}
