@@ -26,7 +26,7 @@ public:
     /// Among transparent things, a higher one is drawn later.
     int SortingOrder() const { return m_sortingOrder; }
     void SetSortingOrder(int a_order) { m_sortingOrder = a_order; }
-    /// Whether baked shadows darken it: its shader's "_ReceiveShadows".
+    /// Whether baked shadows darken it; if not, its shader gets "_IgnoreShadows" = 1.
     bool ReceivesShadows() const { return m_receivesShadows; }
     void SetReceivesShadows(bool a_receives) { m_receivesShadows = a_receives; }
 

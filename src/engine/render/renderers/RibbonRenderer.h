@@ -23,7 +23,7 @@ protected:
         float opacity = 1.0f;
     };
 
-    float Width() const { return m_width; }
+    Bounds Widened(const Bounds& a_bounds) const;
     void AppendStrip(std::span<const Point> a_points, const Camera& a_camera, Geometry& a_geometry) const;
 
 private:

@@ -35,6 +35,7 @@ private:
     friend struct Codec<SharedSkin>;
 
     void AddItems(const Camera& a_camera, DrawItem a_item, DrawList& a_list) override;
+    void CheckFit() const;
     std::vector<Mat4> BoneMatrices() const;
     void Pose(Geometry& a_posed) const;
 

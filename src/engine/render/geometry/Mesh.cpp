@@ -1,0 +1,88 @@
+#include "engine/render/geometry/Mesh.h"
+
+#include <utility>
+
+#include "engine/render/geometry/Model.h"
+#include "engine/render/geometry/Primitives.h"
+
+void Geometry::Clear() {
+    vertices.clear();
+    indices.clear();
+    submeshes.clear();
+}
+
+void Geometry::AddSubmesh(std::span<const std::uint32_t> a_indices) {
+    submeshes.push_back({static_cast<std::uint32_t>(indices.size()), static_cast<std::uint32_t>(a_indices.size())});
+    indices.insert(indices.end(), a_indices.begin(), a_indices.end());
+}
+
+void Geometry::AddQuad(const Vertex& a_first, const Vertex& a_second, const Vertex& a_third, const Vertex& a_fourth) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), {a_first, a_second, a_third, a_fourth});
+    indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+}
+
+void Geometry::Append(const Geometry& a_other, Submesh a_run, const Mat4& a_matrix, Color a_tint) {
+    const auto base = static_cast<std::uint32_t>(vertices.size());
+    for (Vertex vertex : a_other.vertices) {
+        vertex.position = a_matrix * Vec4(vertex.position, 1.0f);
+        vertex.normal = Normalized(glm::mat3(a_matrix) * vertex.normal);
+        if (a_tint != k_white) vertex.color = vertex.color.ToColor() * a_tint;
+        vertices.push_back(vertex);
+    }
+    for (const std::uint32_t index : std::span(a_other.indices).subspan(a_run.firstIndex, a_run.indexCount)) {
+        indices.push_back(base + index);
+    }
+}
+
+void Geometry::RecalculateNormals() {
+    for (Vertex& vertex : vertices) vertex.normal = {};
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+        const Vec3 first = vertices[indices[i]].position;
+        const Vec3 normal =
+            glm::cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
+        for (std::size_t corner = i; corner < i + 3; ++corner) vertices[indices[corner]].normal += normal;
+    }
+    for (Vertex& vertex : vertices) {
+        vertex.normal = vertex.normal == Vec3() ? k_up : glm::normalize(vertex.normal);
+    }
+}
+
+Mesh::Mesh(Geometry a_geometry) : m_geometry(std::move(a_geometry)) {}
+
+Asset<Mesh> Mesh::Load(const std::string& a_address) {
+    if (a_address == "Quad") return std::make_shared<Mesh>(Primitives::Quad());
+    if (a_address == "Cube") return std::make_shared<Mesh>(Primitives::Cube());
+    if (a_address == "Sphere") return std::make_shared<Mesh>(Primitives::Sphere());
+
+    const auto mark = a_address.find('#');
+    const auto model = Assets::Require<Model>(a_address.substr(0, mark));
+    const Asset<Mesh> mesh = model->FindMesh(mark == std::string::npos ? "" : a_address.substr(mark + 1));
+    if (!mesh) throw DataError(a_address + ": no such mesh");
+    // Holding the whole model lets its other meshes load without the file being read again.
+    return {model, mesh.get()};
+}
+
+Geometry& Mesh::Edit() {
+    ++m_version;
+    m_bounds.reset();
+    return m_geometry;
+}
+
+int Mesh::SubmeshCount() const {
+    return std::max(static_cast<int>(m_geometry.submeshes.size()), 1);
+}
+
+Submesh Mesh::GetSubmesh(int a_index) const {
+    if (a_index < 0 || a_index >= SubmeshCount()) return {};
+    if (m_geometry.submeshes.empty()) return {0, static_cast<std::uint32_t>(m_geometry.indices.size())};
+    return m_geometry.submeshes[a_index];
+}
+
+const Bounds& Mesh::GetBounds() const {
+    if (!m_bounds) {
+        m_bounds.emplace();
+        for (const Vertex& vertex : m_geometry.vertices) m_bounds->Include(vertex.position);
+    }
+    return *m_bounds;
+}

@@ -1,0 +1,98 @@
+#include "engine/render/gl/GlProgram.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+using LogText = std::array<char, 2048>;
+
+std::string Preamble(const Shader& a_shader, int a_pass, std::uint32_t a_keywords) {
+    std::string text = Format("precision highp float;\nprecision highp sampler2D;\n#define PASS {0}\n", a_pass);
+    for (const PropertyId keyword : a_shader.Keywords()) {
+        if ((a_keywords & 1) != 0) text += Format("#define {0}\n", keyword.Name());
+        a_keywords >>= 1;
+    }
+    return text;
+}
+
+/// Gives the compiler's complaints.
+std::string AttachStage(GLuint a_program, GLenum a_stage, const std::string& a_source) {
+    const char* parts[] = {"#version 300 es\n", a_stage == GL_VERTEX_SHADER ? "#define VERTEX\n" : "#define FRAGMENT\n",
+                           a_source.c_str()};
+    const GLuint stage = glCreateShader(a_stage);
+    glShaderSource(stage, std::size(parts), parts, nullptr);
+    glCompileShader(stage);
+    LogText log{};
+    glGetShaderInfoLog(stage, log.size(), nullptr, log.data());
+    glAttachShader(a_program, stage);
+    glDeleteShader(stage);
+    return log.data();
+}
+
+bool TakeSuffix(std::string_view& a_name, std::string_view a_suffix) {
+    if (!a_name.ends_with(a_suffix)) return false;
+    a_name.remove_suffix(a_suffix.size());
+    return true;
+}
+
+}  // namespace
+
+void GlProgram::Uniform::Set(const PropertyBlock::Value* a_value) {
+    Mat4 value(0.0f);
+    if (const auto* number = std::get_if<float>(a_value)) value[0].x = *number;
+    if (const auto* vector = std::get_if<Vec4>(a_value)) value[0] = *vector;
+    if (const auto* matrix = std::get_if<Mat4>(a_value)) value = *matrix;
+    if (std::exchange(sent, value) == value) return;
+
+    const float* floats = &value[0].x;
+    switch (type) {
+        case GL_INT:
+        case GL_BOOL: return glUniform1i(location, RoundToInt(*floats));
+        case GL_FLOAT: return glUniform1fv(location, 1, floats);
+        case GL_FLOAT_VEC2: return glUniform2fv(location, 1, floats);
+        case GL_FLOAT_VEC3: return glUniform3fv(location, 1, floats);
+        case GL_FLOAT_VEC4: return glUniform4fv(location, 1, floats);
+        case GL_FLOAT_MAT4: return glUniformMatrix4fv(location, 1, GL_FALSE, floats);
+        default: return;
+    }
+}
+
+GlProgram::GlProgram(const Shader& a_shader, int a_pass, std::uint32_t a_keywords) {
+    const std::string source = Preamble(a_shader, a_pass, a_keywords) + a_shader.Source();
+    const std::string complaints =
+        AttachStage(m_name, GL_VERTEX_SHADER, source) + AttachStage(m_name, GL_FRAGMENT_SHADER, source);
+    glLinkProgram(m_name);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(m_name, GL_LINK_STATUS, &linked);
+    m_linked = linked == GL_TRUE;
+    if (m_linked) {
+        FindUniforms();
+        return;
+    }
+    LogText log{};
+    glGetProgramInfoLog(m_name, log.size(), nullptr, log.data());
+    Log::Error("Shader \"{0}\", pass {1}: {2}{3}", a_shader.Name(), a_pass, complaints, log.data());
+}
+
+void GlProgram::FindUniforms() {
+    glUseProgram(m_name);
+    GLint count = 0;
+    glGetProgramiv(m_name, GL_ACTIVE_UNIFORMS, &count);
+    int units = 0;
+    for (GLint i = 0; i < count; ++i) {
+        Uniform& uniform = m_uniforms.emplace_back();
+        std::array<char, 128> text{};
+        GLint length = 0;
+        glGetActiveUniform(m_name, i, text.size(), nullptr, &length, &uniform.type, text.data());
+        uniform.location = glGetUniformLocation(m_name, text.data());
+        std::string_view name = text.data();
+        if (TakeSuffix(name, "_TexelSize")) uniform.use = Uniform::Use::TexelSize;
+        if (TakeSuffix(name, "_Mips")) uniform.use = Uniform::Use::MipMaps;
+        uniform.id = name;
+        if (uniform.type == GL_SAMPLER_2D || uniform.type == GL_SAMPLER_CUBE) {
+            uniform.unit = units++;
+            glUniform1i(uniform.location, uniform.unit);
+        }
+    }
+}

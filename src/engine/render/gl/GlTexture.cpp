@@ -1,0 +1,117 @@
+#include "engine/render/gl/GlTexture.h"
+
+#include <algorithm>
+#include <bit>
+
+#include "engine/render/textures/Cubemap.h"
+
+namespace {
+
+/// Puts back the framebuffers that were bound, because a texture is brought up to date in the middle of a pass.
+class FramebufferKeeper {
+public:
+    FramebufferKeeper() { glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &m_bound); }
+    ~FramebufferKeeper() { glBindFramebuffer(GL_FRAMEBUFFER, m_bound); }
+
+private:
+    GLint m_bound = 0;
+};
+
+}  // namespace
+
+void GlTexture::Bind(const Texture& a_texture, bool a_needsMipMaps) {
+    Refresh(a_texture);
+    Resolve(a_texture.Size());
+    glBindTexture(m_kind, m_texture.Get());
+    if (a_needsMipMaps && std::exchange(m_mipMapsStale, false)) glGenerateMipmap(m_kind);
+}
+
+void GlTexture::BindAsTarget(const RenderTexture& a_texture, GLuint a_depth) {
+    Refresh(a_texture);
+    // A depth texture has one sample to a pixel, so the colour beside it must too.
+    m_unresolved = m_isMultisampled && a_depth == 0;
+    m_mipMapsStale = a_texture.GetOptions().mipMaps;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_unresolved ? m_multisampled.Get() : m_framebuffer.Get());
+    if (a_depth != 0) {
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, a_depth, 0);
+    } else if (!a_texture.GetOptions().depthOnly) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_hasDepth ? m_depth.Get() : 0);
+    }
+}
+
+void GlTexture::BindAsSource(const RenderTexture& a_texture) {
+    Refresh(a_texture);
+    Resolve(a_texture.Size());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
+}
+
+GLuint GlTexture::Name(const Texture& a_texture) {
+    Refresh(a_texture);
+    return m_texture.Get();
+}
+
+void GlTexture::Refresh(const Texture& a_texture) {
+    const std::uint32_t known = std::exchange(m_version, a_texture.Version());
+    if (known == m_version) return;
+    if (const auto* target = dynamic_cast<const RenderTexture*>(&a_texture)) {
+        if (known == 0) Allocate(*target);
+    } else {
+        Upload(a_texture);
+    }
+}
+
+void GlTexture::Upload(const Texture& a_texture) {
+    const bool cube = a_texture.Faces().size() == Cubemap::k_faceCount;
+    m_kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
+    glBindTexture(m_kind, m_texture.Get());
+    GLenum target = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D;
+    for (const Bitmap& face : a_texture.Faces()) {
+        const GLenum format = face.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
+        // GL wants the bottom row first, except in a cubemap.
+        const Bitmap rows = cube ? face : face.Flipped();
+        glTexImage2D(target++, 0, format, rows.Size().x, rows.Size().y, 0, format, GL_UNSIGNED_BYTE, rows.Bytes().data());
+    }
+    m_mipMapsStale = true;
+}
+
+void GlTexture::Allocate(const RenderTexture& a_texture) {
+    const RenderTexture::Options& options = a_texture.GetOptions();
+    const auto longest = static_cast<unsigned>(std::max(options.size.x, options.size.y));
+    glBindTexture(GL_TEXTURE_2D, m_texture.Get());
+    glTexStorage2D(GL_TEXTURE_2D, options.mipMaps ? static_cast<GLsizei>(std::bit_width(longest)) : 1,
+                   options.depthOnly ? GL_DEPTH_COMPONENT24 : GL_RGBA8, options.size.x, options.size.y);
+    AllocateFramebuffers(options);
+}
+
+void GlTexture::AllocateFramebuffers(const RenderTexture::Options& a_options) {
+    const FramebufferKeeper keeper;
+    glBindFramebuffer(GL_FRAMEBUFFER, m_framebuffer.Get());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, a_options.depthOnly ? GL_DEPTH_ATTACHMENT : GL_COLOR_ATTACHMENT0,
+                           GL_TEXTURE_2D, m_texture.Get(), 0);
+    if (a_options.depthOnly) return;
+
+    GLint mostSamples = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
+    m_isMultisampled = a_options.samples > 1;
+    const auto store = [&](GlRenderbufferName& a_buffer, GLenum a_format) {
+        glBindRenderbuffer(GL_RENDERBUFFER, a_buffer.Get());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_isMultisampled ? std::min(a_options.samples, mostSamples) : 0,
+                                         a_format, a_options.size.x, a_options.size.y);
+    };
+    m_hasDepth = a_options.depthBits > 0;
+    if (m_hasDepth) store(m_depth, a_options.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16);
+    if (m_isMultisampled) {
+        store(m_samples, GL_RGBA8);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_multisampled.Get());
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_samples.Get());
+    }
+}
+
+void GlTexture::Resolve(IVec2 a_size) {
+    if (!std::exchange(m_unresolved, false)) return;
+    const FramebufferKeeper keeper;
+    glDisable(GL_SCISSOR_TEST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_multisampled.Get());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_framebuffer.Get());
+    glBlitFramebuffer(0, 0, a_size.x, a_size.y, 0, 0, a_size.x, a_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}

@@ -1,0 +1,78 @@
+#include "engine/render/shading/Shader.h"
+
+#include <set>
+#include <sstream>
+
+#include "engine/render/RenderSystem.h"
+
+namespace {
+
+constexpr std::string_view k_folder = "shaders/";
+constexpr std::string_view k_include = "#include \"";
+constexpr std::size_t k_maxKeywords = 32;
+
+/// Each file goes in once. The #line marks make a compiler message read "FILE:LINE", counting files as they are met.
+void Expand(const std::string& a_text, std::set<std::string>& a_included, std::string& a_source) {
+    const std::size_t file = a_included.size();
+    a_source += Format("#line 1 {0}\n", file);
+    std::istringstream lines(a_text);
+    int number = 1;
+    for (std::string line; std::getline(lines, line);) {
+        ++number;
+        if (!line.starts_with(k_include)) {
+            a_source += line + '\n';
+            continue;
+        }
+        const std::string name = line.substr(k_include.size(), line.rfind('"') - k_include.size());
+        if (a_included.insert(name).second) {
+            Expand(Assets::ReadFile(Format("{0}include/{1}", k_folder, name)), a_included, a_source);
+        }
+        a_source += Format("#line {0} {1}\n", number, file);
+    }
+}
+
+}  // namespace
+
+void ShaderPass::Describe(Fields<ShaderPass>& a_fields) {
+    a_fields.FIELD(blend).FIELD(cull).FIELD(depthTest).FIELD(depthWrite).FIELD(colorWrite).FIELD(depthOffset);
+}
+
+void Shader::Describe(Fields<Shader>& a_fields) {
+    a_fields.FIELD(m_queue).FIELD(m_tags).FIELD(m_properties).FIELD(m_keywords).FIELD(m_passes);
+    a_fields.AfterRead([](Shader& a_shader) {
+        if (a_shader.m_keywords.size() > k_maxKeywords) throw DataError("too many keywords");
+        a_shader.m_keywordIds.assign(a_shader.m_keywords.begin(), a_shader.m_keywords.end());
+    });
+}
+
+Asset<Shader> Shader::Load(const std::string& a_address) {
+    const std::string file = a_address + ".glsl";
+    const std::string text = Assets::ReadFile(file);
+    auto shader = std::make_shared<Shader>();
+    shader->m_name = a_address.substr(a_address.starts_with(k_folder) ? k_folder.size() : 0);
+    if (const auto start = text.find("/*{"); start != std::string::npos) {
+        const Json header = Json::Parse(text.substr(start + 2, text.find("*/", start) - start - 2), file);
+        DataReader(header, file).ReadInto(*shader);
+    }
+    std::set<std::string> included;
+    Expand(text, included, shader->m_source);
+    return shader;
+}
+
+Asset<Shader> Shader::Find(std::string_view a_name) {
+    const std::string address = Format("{0}{1}", k_folder, a_name);
+    return Assets::FindFile(address + ".glsl") ? Assets::Load<Shader>(address) : nullptr;
+}
+
+Asset<Shader> Shader::Require(std::string_view a_name) {
+    return Assets::Require<Shader>(Format("{0}{1}", k_folder, a_name));
+}
+
+bool Shader::IsSupported() const {
+    return RenderSystem::Current().Backend().Supports(*this);
+}
+
+std::string_view Shader::Tag(std::string_view a_name) const {
+    const auto tag = m_tags.find(a_name);
+    return tag != m_tags.end() ? tag->second : std::string_view();
+}
