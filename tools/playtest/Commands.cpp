@@ -22,12 +22,21 @@ void PressOrReleaseKey(Player& a_player, std::string_view a_arguments) {
     a_player.Step();
 }
 
+void SaveFrame(Player& a_player, std::string_view a_file) {
+    if (a_file.empty()) throw CommandError("usage: shot FILE.png");
+    const Bitmap frame = a_player.StepAndLook();
+    if (!a_player.GetHost().HasGraphics()) return;
+    if (const auto written = Files::Write(std::filesystem::absolute(a_file), frame.ToPng()); !written)
+        throw CommandError(written.error);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Player&, std::string_view a_arguments);
 };
 
 constexpr Command k_commands[] = {
+    {"shot", SaveFrame},
     {"wait", Wait},
     {"key", PressOrReleaseKey},
 };

@@ -1,11 +1,13 @@
 #include "playtest/Player.h"
 
 #include "app/setup/Launch.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
 
 Player::Player(const HeadlessHost::Options& a_options, const std::string& a_scene, const ErrorWatch& a_errors)
     : m_errors(a_errors), m_host(a_options), m_application(m_host) {
     InstallServices(m_application);
+    RenderSystem::Current().SetDrawsFrames(false);
     if (!Scenes::Current().Load(a_scene)) throw CommandError("the scene " + a_scene + " did not load");
 }
 
@@ -14,6 +16,14 @@ void Player::Step() {
     m_application.Step(k_frameSeconds);
     if (m_errors.SawError()) throw CommandError("the game logged an error");
     if (const auto exitCode = m_application.ExitCode()) throw GameQuit{*exitCode};
+}
+
+Bitmap Player::StepAndLook() {
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.SetDrawsFrames(true);
+    Step();
+    renderer.SetDrawsFrames(false);
+    return renderer.ReadPixels();
 }
 
 void Player::Wait(double a_seconds) {

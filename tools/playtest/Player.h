@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
+#include "engine/render/textures/Bitmap.h"
 
 /// A command that could not be carried out.
 class CommandError : public std::runtime_error {
@@ -44,6 +45,8 @@ public:
 
     /// Runs one frame. Throws CommandError once the game has logged an error.
     void Step();
+    /// The same, and gives the picture. No other frame is drawn, which keeps a script quick.
+    Bitmap StepAndLook();
     void Wait(double a_seconds);
     /// Runs frames until the condition holds; throws CommandError, naming a_what, when patience runs out.
     void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);

@@ -7,6 +7,7 @@
 #include "engine/core/math/Random.h"
 #include "engine/host/Application.h"
 #include "engine/host/WindowHost.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -14,7 +15,10 @@ constexpr const char* k_title = "Featherfoot";
 
 }  // namespace
 
-void InstallServices(Application& /*a_application*/) {}
+void InstallServices(Application& /*a_application*/) {
+    // Even with no camera, something has to wipe the window.
+    RenderSystem::Current();
+}
 
 int RunInWindow(const std::function<bool(Application&)>& a_start) {
     try {

@@ -51,7 +51,8 @@ void RenderSystem::Remove(RenderSource& a_source) {
     if (source != m_sources.end()) *source = nullptr;
 }
 
-void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, const Material* a_material, int a_pass) {
+void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, const Material* a_material,
+                        int a_pass) {
     if (!a_material && !m_copyMaterial) m_copyMaterial = Material::Create("Hidden/Copy");
     BeginPass({.target = a_target, .size = SizeOf(a_target)});
     SetView({}, FlatProjection(Vec2(1.0f)));
@@ -126,9 +127,9 @@ void RenderSystem::DrawView(Camera& a_camera, Replacement a_replacement) {
     BeginView(a_camera);
     RunCommands(a_camera, CameraEvent::BeforeOpaque);
     // The sky goes after what is solid, which hides most of it, but before decals, which leave no depth.
-    const auto solidEnd = std::ranges::find_if(m_items.begin(), m_items.begin() + opaqueCount, [](const DrawItem& a_item) {
-        return a_item.material->Queue() >= RenderQueue::k_decal;
-    });
+    const auto solidEnd =
+        std::ranges::find_if(m_items.begin(), m_items.begin() + opaqueCount,
+                             [](const DrawItem& a_item) { return a_item.material->Queue() >= RenderQueue::k_decal; });
     DrawAll({m_items.begin(), solidEnd}, a_replacement.shader);
     if (a_camera.GetClear() == Camera::Clear::Sky && m_settings.sky) Cover(*m_settings.sky, 0, nullptr);
     DrawAll({solidEnd, m_items.end()}, a_replacement.shader);
@@ -178,8 +179,8 @@ void RenderSystem::BeginPass(RenderPass a_pass) {
 }
 
 void RenderSystem::SetView(const Mat4& a_worldToView, const Mat4& a_projection) {
-    static const PropertyId s_viewToWorld = "_ViewToWorld", s_projection = "_Projection", s_worldToClip = "_WorldToClip",
-                            s_time = "_Time";
+    static const PropertyId s_viewToWorld = "_ViewToWorld", s_projection = "_Projection",
+                            s_worldToClip = "_WorldToClip", s_time = "_Time";
     m_globals.SetMatrix(s_viewToWorld, glm::inverse(a_worldToView));
     m_globals.SetMatrix(s_projection, a_projection);
     m_globals.SetMatrix(s_worldToClip, a_projection * a_worldToView);

@@ -1,7 +1,9 @@
 #include "engine/render/geometry/Primitives.h"
 
 Geometry Primitives::Quad() {
-    const auto corner = [](Vec2 a_uv) { return Vertex{.position = {a_uv - 0.5f, 0.0f}, .normal = -k_forward, .uv = a_uv}; };
+    const auto corner = [](Vec2 a_uv) {
+        return Vertex{.position = {a_uv - 0.5f, 0.0f}, .normal = -k_forward, .uv = a_uv};
+    };
     Geometry quad;
     quad.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
     return quad;
@@ -10,7 +12,7 @@ Geometry Primitives::Quad() {
 Geometry Primitives::Cube() {
     const Geometry quad = Quad();
     Geometry cube;
-    for (const Vec3 angles : {Vec3(0, 0, 0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
+    for (const Vec3& angles : {Vec3(0, 0, 0), {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}) {
         const Quat rotation = FromEuler(angles);
         cube.Append(quad, {0, 6}, ComposeMatrix(rotation * k_forward * -0.5f, rotation, Vec3(1.0f)));
     }

@@ -36,7 +36,8 @@ void GlMesh::Upload(const Geometry& a_geometry) {
     const bool first = m_version == 0;
     const auto fill = [first](GLenum a_target, GLuint a_buffer, const auto& a_items) {
         glBindBuffer(a_target, a_buffer);
-        glBufferData(a_target, std::span(a_items).size_bytes(), a_items.data(), first ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+        glBufferData(a_target, std::span(a_items).size_bytes(), a_items.data(),
+                     first ? GL_STATIC_DRAW : GL_STREAM_DRAW);
     };
     fill(GL_ARRAY_BUFFER, m_vertices.Get(), a_geometry.vertices);
     fill(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get(), a_geometry.indices);

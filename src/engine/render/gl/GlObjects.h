@@ -46,7 +46,8 @@ public:
     }
     void DropOrphans() {
         std::erase_if(m_twins, [](const auto& a_entry) {
-            return !LifeId{static_cast<std::uint32_t>(a_entry.first >> 32), static_cast<std::uint32_t>(a_entry.first)}.IsAlive();
+            return !LifeId{static_cast<std::uint32_t>(a_entry.first >> 32), static_cast<std::uint32_t>(a_entry.first)}
+                        .IsAlive();
         });
     }
 

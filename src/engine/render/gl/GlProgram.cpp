@@ -8,7 +8,8 @@ namespace {
 using LogText = std::array<char, 2048>;
 
 std::string Preamble(const Shader& a_shader, int a_pass, std::uint32_t a_keywords) {
-    std::string text = Format("precision highp float;\nprecision highp sampler2D;\n#define PASS {0}\n", a_pass);
+    std::string text =
+        Format("precision highp float;\nprecision highp int;\nprecision highp sampler2D;\n#define PASS {0}\n", a_pass);
     for (const PropertyId keyword : a_shader.Keywords()) {
         if ((a_keywords & 1) != 0) text += Format("#define {0}\n", keyword.Name());
         a_keywords >>= 1;

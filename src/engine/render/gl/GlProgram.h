@@ -16,7 +16,7 @@ public:
         Use use = Use::Value;
         GLenum type = 0;
         GLint location = 0;
-        int unit = -1;  ///< of a sampler
+        int unit = -1;    ///< of a sampler
         Mat4 sent{0.0f};  ///< what the driver holds; setting a uniform again is dear on a software renderer
 
         /// The program must be in use.

@@ -69,7 +69,8 @@ void GlTexture::Upload(const Texture& a_texture) {
         const GLenum format = face.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
         // GL wants the bottom row first, except in a cubemap.
         const Bitmap rows = cube ? face : face.Flipped();
-        glTexImage2D(target++, 0, format, rows.Size().x, rows.Size().y, 0, format, GL_UNSIGNED_BYTE, rows.Bytes().data());
+        glTexImage2D(target++, 0, format, rows.Size().x, rows.Size().y, 0, format, GL_UNSIGNED_BYTE,
+                     rows.Bytes().data());
     }
     m_mipMapsStale = true;
 }
@@ -95,8 +96,9 @@ void GlTexture::AllocateFramebuffers(const RenderTexture::Options& a_options) {
     m_isMultisampled = a_options.samples > 1;
     const auto store = [&](GlRenderbufferName& a_buffer, GLenum a_format) {
         glBindRenderbuffer(GL_RENDERBUFFER, a_buffer.Get());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, m_isMultisampled ? std::min(a_options.samples, mostSamples) : 0,
-                                         a_format, a_options.size.x, a_options.size.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER,
+                                         m_isMultisampled ? std::min(a_options.samples, mostSamples) : 0, a_format,
+                                         a_options.size.x, a_options.size.y);
     };
     m_hasDepth = a_options.depthBits > 0;
     if (m_hasDepth) store(m_depth, a_options.depthBits > 16 ? GL_DEPTH_COMPONENT24 : GL_DEPTH_COMPONENT16);

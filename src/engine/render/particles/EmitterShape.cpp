@@ -5,7 +5,8 @@ void EmitterShape::Describe(Fields<EmitterShape>& a_fields) {
 }
 
 Ray EmitterShape::Draw(Random& a_random) const {
-    if (kind == Kind::Box) return {(Vec3{a_random.Value(), a_random.Value(), a_random.Value()} - 0.5f) * size, k_forward};
+    if (kind == Kind::Box)
+        return {(Vec3{a_random.Value(), a_random.Value(), a_random.Value()} - 0.5f) * size, k_forward};
     if (kind == Kind::Sphere || kind == Kind::Hemisphere) {
         Vec3 direction = a_random.OnUnitSphere();
         if (kind == Kind::Hemisphere) direction.z = std::abs(direction.z);

@@ -61,7 +61,8 @@ Mat4 ParticleSystem::SimulationToWorld() const {
 }
 
 float ParticleSystem::SizeOf(const Particle& a_particle) const {
-    const float factor = m_sizeOverLife.Keys().empty() ? 1.0f : m_sizeOverLife.Evaluate(a_particle.age / a_particle.lifetime);
+    const float factor =
+        m_sizeOverLife.Keys().empty() ? 1.0f : m_sizeOverLife.Evaluate(a_particle.age / a_particle.lifetime);
     return a_particle.size * factor;
 }
 
@@ -132,7 +133,8 @@ void ParticleSystem::RunEmitter(float a_seconds, Vec3 a_travel) {
 
 void ParticleSystem::FireBursts(float a_from, float a_to) {
     for (const Burst& burst : m_bursts) {
-        if (m_emissionEnabled && burst.time >= a_from && burst.time < a_to) Emit(RoundToInt(burst.count.Draw(m_random)));
+        if (m_emissionEnabled && burst.time >= a_from && burst.time < a_to)
+            Emit(RoundToInt(burst.count.Draw(m_random)));
     }
 }
 

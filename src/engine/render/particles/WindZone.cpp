@@ -11,7 +11,8 @@ void WindZone::Describe(Fields<WindZone>& a_fields) {
 
 Vec3 WindZone::TotalForce() {
     Vec3 force;
-    for (const WindZone* zone : World::Service<Enabled>().zones) force += zone->GetTransform().Forward() * zone->m_strength;
+    for (const WindZone* zone : World::Service<Enabled>().zones)
+        force += zone->GetTransform().Forward() * zone->m_strength;
     return force;
 }
 

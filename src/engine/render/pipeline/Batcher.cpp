@@ -23,7 +23,8 @@ auto Look(const DrawItem& a_item) {
 
 /// A mirrored item is left alone, because its triangles face the other way.
 bool CanBeJoined(const DrawItem& a_item) {
-    return a_item.mesh->Get().vertices.size() <= k_maxVertices && glm::determinant(glm::mat3(a_item.localToWorld)) > 0.0f;
+    return a_item.mesh->Get().vertices.size() <= k_maxVertices &&
+           glm::determinant(glm::mat3(a_item.localToWorld)) > 0.0f;
 }
 
 }  // namespace

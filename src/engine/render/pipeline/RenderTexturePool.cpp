@@ -12,7 +12,8 @@ Asset<RenderTexture> RenderTexturePool::Take(const RenderTexture::Options& a_opt
     const auto free = std::ranges::find_if(m_entries, [&a_options](const Entry& a_entry) {
         return a_entry.idleFrames > 0 && a_entry.texture->GetOptions() == a_options;
     });
-    if (free == m_entries.end()) return m_entries.emplace_back(Entry{std::make_shared<RenderTexture>(a_options)}).texture;
+    if (free == m_entries.end())
+        return m_entries.emplace_back(Entry{std::make_shared<RenderTexture>(a_options)}).texture;
     *free = {free->texture};
     return free->texture;
 }

@@ -10,14 +10,14 @@ void LineRenderer::Describe(Fields<LineRenderer>& a_fields) {
 
 Bounds LineRenderer::WorldBounds() const {
     Bounds bounds;
-    for (const Vec3 position : m_positions) bounds.Include(ToWorld(position));
+    for (const Vec3& position : m_positions) bounds.Include(ToWorld(position));
     return Widened(bounds);
 }
 
 void LineRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& a_list) {
     std::vector<Point> points;
     float length = 0.0f;
-    for (const Vec3 local : m_positions) {
+    for (const Vec3& local : m_positions) {
         const Vec3 position = ToWorld(local);
         if (!points.empty()) length += glm::distance(position, points.back().position);
         points.push_back({.position = position, .distance = length});

@@ -12,16 +12,20 @@ void RibbonRenderer::AppendStrip(std::span<const Point> a_points, const Camera& 
     Vec3 side;
     for (std::size_t i = 0; i < a_points.size(); ++i) {
         const Point& point = a_points[i];
-        const Vec3 tangent = a_points[std::min(i + 1, a_points.size() - 1)].position - a_points[i > 0 ? i - 1 : 0].position;
+        const Vec3 tangent =
+            a_points[std::min(i + 1, a_points.size() - 1)].position - a_points[i > 0 ? i - 1 : 0].position;
         const Vec3 normal = m_alignment == Alignment::Flat ? k_up : Normalized(eye - point.position);
-        if (const Vec3 across = Normalized(glm::cross(normal, tangent)); across != Vec3()) side = across * m_width * 0.5f;
+        if (const Vec3 across = Normalized(glm::cross(normal, tangent)); across != Vec3())
+            side = across * m_width * 0.5f;
 
         Color color = m_color.Evaluate(point.along);
         color.a *= point.opacity;
         const auto left = static_cast<std::uint32_t>(a_geometry.vertices.size());
         a_geometry.vertices.push_back({point.position - side, normal, color, {point.distance, 1.0f}});
         a_geometry.vertices.push_back({point.position + side, normal, color, {point.distance, 0.0f}});
-        if (i > 0) a_geometry.indices.insert(a_geometry.indices.end(), {left - 2, left, left + 1, left - 2, left + 1, left - 1});
+        if (i > 0)
+            a_geometry.indices.insert(a_geometry.indices.end(),
+                                      {left - 2, left, left + 1, left - 2, left + 1, left - 1});
     }
 }
 

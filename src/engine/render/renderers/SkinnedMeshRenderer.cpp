@@ -66,7 +66,8 @@ std::vector<Mat4> SkinnedMeshRenderer::BoneMatrices() const {
     if (!m_skin.skin) return matrices;
     const Mat4 worldToLocal = GetTransform().WorldToLocal();
     for (std::size_t i = 0; i < m_bones.size(); ++i) {
-        matrices.push_back(m_bones[i] ? worldToLocal * m_bones[i]->LocalToWorld() * m_skin.skin->meshToBone[i] : Mat4());
+        matrices.push_back(m_bones[i] ? worldToLocal * m_bones[i]->LocalToWorld() * m_skin.skin->meshToBone[i]
+                                      : Mat4());
     }
     return matrices;
 }

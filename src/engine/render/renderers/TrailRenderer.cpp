@@ -54,7 +54,8 @@ void TrailRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& 
         const bool growing = m_strokeOpen && &stroke == &m_strokes.back();
         m_points.clear();
         for (const Mark& mark : stroke) {
-            const float fromEnd = growing ? mark.distance : std::min(mark.distance, stroke.back().distance - mark.distance);
+            const float fromEnd =
+                growing ? mark.distance : std::min(mark.distance, stroke.back().distance - mark.distance);
             m_points.push_back({mark.position, InverseLerp(0.0f, m_time, static_cast<float>(now - mark.time)),
                                 mark.distance, m_fadeLength > 0.0f ? Clamp01(fromEnd / m_fadeLength) : 1.0f});
         }

@@ -66,7 +66,7 @@ private:
     int m_queue = RenderQueue::k_opaque;
     std::map<std::string, std::string, std::less<>> m_tags;
     PropertyBlock m_properties;
-    std::vector<std::string> m_keywords;
+    std::vector<std::string> m_keywords;  ///< only while being read; an included file may add keywords and properties
     std::vector<ShaderPass> m_passes{1};
 
     std::string m_name;

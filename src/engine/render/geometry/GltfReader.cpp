@@ -1,0 +1,201 @@
+#include "engine/render/geometry/GltfReader.h"
+
+#include <cstring>
+#include <limits>
+
+#include <glm/gtc/color_space.hpp>
+#include <glm/gtc/type_ptr.hpp>
+#include <tiny_gltf.h>
+
+namespace {
+
+constexpr Vec3 k_mirror{-1.0f, 1.0f, 1.0f};
+
+/// Checked access to the numbers of one accessor. Of a missing one, IsEmpty is all that may be asked.
+class Column {
+public:
+    Column(const tinygltf::Model& a_file, int a_index) {
+        if (a_index < 0) return;
+        m_accessor = &a_file.accessors.at(a_index);
+        const tinygltf::BufferView& view = a_file.bufferViews.at(m_accessor->bufferView);
+        const std::vector<unsigned char>& bytes = a_file.buffers.at(view.buffer).data;
+        m_width = tinygltf::GetNumComponentsInType(m_accessor->type);
+        m_stride = m_accessor->ByteStride(view);
+        const int element = m_width * tinygltf::GetComponentSizeInBytes(m_accessor->componentType);
+        const std::size_t start = view.byteOffset + m_accessor->byteOffset;
+        if (m_stride <= 0 || Count() > bytes.size() || start > bytes.size() ||
+            (Count() > 0 && start + (Count() - 1) * m_stride + element > bytes.size())) {
+            throw DataError("an accessor runs past its buffer");
+        }
+        m_data = bytes.data() + start;
+    }
+
+    bool IsEmpty() const { return Count() == 0; }
+    std::size_t Count() const { return m_accessor ? m_accessor->count : 0; }
+
+    double Number(std::size_t a_row, int a_component = 0) const {
+        if (a_row >= Count() || a_component >= m_width) throw DataError("an accessor is too short");
+        const unsigned char* row = m_data + a_row * m_stride;
+        switch (m_accessor->componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Decode<float>(row, a_component);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Decode<std::uint8_t>(row, a_component);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Decode<std::uint16_t>(row, a_component);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Decode<std::uint32_t>(row, a_component);
+            default: throw DataError("an accessor holds an unsupported kind of number");
+        }
+    }
+    /// Components that the accessor lacks are 1.
+    Vec4 Vector(std::size_t a_row) const {
+        Vec4 vector(1.0f);
+        for (int i = 0; i < std::min(m_width, 4); ++i) vector[i] = static_cast<float>(Number(a_row, i));
+        return vector;
+    }
+
+private:
+    template <class T>
+    double Decode(const unsigned char* a_row, int a_component) const {
+        T value;
+        std::memcpy(&value, a_row + a_component * sizeof(T), sizeof(T));
+        return m_accessor->normalized ? value / static_cast<double>(std::numeric_limits<T>::max()) : value;
+    }
+
+    const tinygltf::Accessor* m_accessor = nullptr;
+    const unsigned char* m_data = nullptr;
+    int m_width = 0;
+    int m_stride = 0;
+};
+
+Column Attribute(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive, const char* a_name) {
+    const auto attribute = a_primitive.attributes.find(a_name);
+    return {a_file, attribute != a_primitive.attributes.end() ? attribute->second : -1};
+}
+
+Color ToScreenColor(Vec4 a_linear) {
+    const Vec4 color = glm::convertLinearToSRGB(a_linear);
+    return {color.r, color.g, color.b, a_linear.a};
+}
+
+Mat4 Mirrored(const Mat4& a_matrix) {
+    const Mat4 mirror = ComposeMatrix({}, {}, k_mirror);
+    return mirror * a_matrix * mirror;
+}
+
+Geometry ReadPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive) {
+    if (a_primitive.mode != TINYGLTF_MODE_TRIANGLES) throw DataError("only triangles can be drawn");
+    const Column positions = Attribute(a_file, a_primitive, "POSITION");
+    const Column normals = Attribute(a_file, a_primitive, "NORMAL");
+    const Column colors = Attribute(a_file, a_primitive, "COLOR_0");
+    const Column uvs = Attribute(a_file, a_primitive, "TEXCOORD_0");
+    Geometry geometry;
+    geometry.vertices.resize(positions.Count());
+    for (std::size_t i = 0; i < positions.Count(); ++i) {
+        Vertex& vertex = geometry.vertices[i];
+        vertex.position = Vec3(positions.Vector(i)) * k_mirror;
+        if (!normals.IsEmpty()) vertex.normal = Vec3(normals.Vector(i)) * k_mirror;
+        if (!colors.IsEmpty()) vertex.color = ToScreenColor(colors.Vector(i));
+        if (!uvs.IsEmpty()) vertex.uv = {uvs.Number(i, 0), 1.0 - uvs.Number(i, 1)};
+    }
+
+    const Column indices(a_file, a_primitive.indices);
+    geometry.indices.resize((indices.IsEmpty() ? positions.Count() : indices.Count()) / 3 * 3);
+    for (std::size_t i = 0; i < geometry.indices.size(); ++i) {
+        const std::size_t reversed = i - i % 3 + (3 - i % 3) % 3;
+        const double index = indices.IsEmpty() ? static_cast<double>(reversed) : indices.Number(reversed);
+        if (!(index >= 0.0 && index < static_cast<double>(positions.Count())))
+            throw DataError("an index is out of range");
+        geometry.indices[i] = static_cast<std::uint32_t>(index);
+    }
+    if (normals.IsEmpty()) geometry.RecalculateNormals();
+    return geometry;
+}
+
+Model::Surface ReadSurface(const tinygltf::Model& a_file, int a_material) {
+    if (a_material < 0) return {};
+    const tinygltf::Material& material = a_file.materials.at(a_material);
+    const std::vector<double>& factor = material.pbrMetallicRoughness.baseColorFactor;
+    return {material.name, ToScreenColor({factor.at(0), factor.at(1), factor.at(2), factor.at(3)})};
+}
+
+Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh) {
+    Model::Part part{.name = a_mesh.name, .mesh = std::make_shared<Mesh>()};
+    Geometry& geometry = part.mesh->Edit();
+    for (const tinygltf::Primitive& primitive : a_mesh.primitives) {
+        Geometry piece = ReadPrimitive(a_file, primitive);
+        for (std::uint32_t& index : piece.indices) index += static_cast<std::uint32_t>(geometry.vertices.size());
+        geometry.AddSubmesh(piece.indices);
+        geometry.vertices.insert(geometry.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        part.surfaces.push_back(ReadSurface(a_file, primitive.material));
+
+        const Column joints = Attribute(a_file, primitive, "JOINTS_0");
+        const Column weights = Attribute(a_file, primitive, "WEIGHTS_0");
+        for (std::size_t i = 0; i < joints.Count(); ++i)
+            part.influences.push_back({joints.Vector(i), weights.Vector(i)});
+    }
+    return part;
+}
+
+void ReadPlacement(const tinygltf::Node& a_from, Model::Node& a_node) {
+    if (a_from.translation.size() == 3) a_node.position = glm::make_vec3(a_from.translation.data());
+    if (a_from.scale.size() == 3) a_node.scale = glm::make_vec3(a_from.scale.data());
+    if (const auto& q = a_from.rotation; q.size() == 4) a_node.rotation = glm::dquat(q[3], q[0], q[1], q[2]);
+    if (a_from.matrix.size() == 16) {
+        const Mat4 matrix = glm::make_mat4(a_from.matrix.data());
+        a_node.position = matrix[3];
+        a_node.scale = {glm::length(matrix[0]) * Sign(glm::determinant(matrix)), glm::length(matrix[1]),
+                        glm::length(matrix[2])};
+        a_node.rotation = LookRotation(matrix[2], matrix[1]);
+    }
+    a_node.position *= k_mirror;
+    a_node.rotation = {a_node.rotation.w, a_node.rotation.x, -a_node.rotation.y, -a_node.rotation.z};
+}
+
+void ReadSkin(const tinygltf::Model& a_file, const tinygltf::Skin& a_skin, Model::Node& a_node) {
+    a_node.bones = a_skin.joints;
+    a_node.meshToBone.resize(a_skin.joints.size());
+    const Column matrices(a_file, a_skin.inverseBindMatrices);
+    if (matrices.IsEmpty()) return;
+    for (std::size_t bone = 0; bone < a_node.bones.size(); ++bone) {
+        Mat4 matrix;
+        for (int i = 0; i < 16; ++i) matrix[i / 4][i % 4] = static_cast<float>(matrices.Number(bone, i));
+        a_node.meshToBone[bone] = Mirrored(matrix);
+    }
+}
+
+Model::Node ReadNode(const tinygltf::Model& a_file, const tinygltf::Node& a_from) {
+    Model::Node node{.name = a_from.name, .part = a_from.mesh, .children = a_from.children};
+    if (a_from.extras.Has("layer")) node.layer = a_from.extras.Get("layer").Get<std::string>();
+    ReadPlacement(a_from, node);
+    if (a_from.skin >= 0) ReadSkin(a_file, a_file.skins.at(a_from.skin), node);
+    return node;
+}
+
+tinygltf::Model Parse(std::string_view a_bytes) {
+    tinygltf::Model file;
+    std::string error;
+    std::string warning;
+    tinygltf::TinyGLTF parser;
+    // With no way to reach the file system, a model cannot name other files.
+    parser.SetFsCallbacks({});
+    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(a_bytes.data()),
+                                     static_cast<unsigned>(a_bytes.size()))) {
+        throw DataError(error);
+    }
+    return file;
+}
+
+}  // namespace
+
+Model ReadGltf(std::string_view a_bytes, std::string_view a_source) {
+    try {
+        const tinygltf::Model file = Parse(a_bytes);
+        Model model;
+        for (const tinygltf::Mesh& mesh : file.meshes) model.parts.push_back(ReadPart(file, mesh));
+        for (const tinygltf::Node& node : file.nodes) model.nodes.push_back(ReadNode(file, node));
+        if (!file.scenes.empty()) model.roots = file.scenes.at(std::max(file.defaultScene, 0)).nodes;
+        return model;
+    } catch (const DataError& error) {
+        throw DataError(Format("{0}: {1}", a_source, error.what()));
+    } catch (const std::out_of_range&) {
+        throw DataError(Format("{0}: refers to something that it lacks", a_source));
+    }
+}
