@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
@@ -160,7 +163,7 @@ private:
     }
 
     GLuint SamplerFor(const Sampling& a_sampling) {
-        const auto [entry, isNew] = m_samplers.try_emplace(a_sampling);
+        const auto [entry, isNew] = m_samplers.try_emplace(a_sampling, GlName::Kind::Sampler);
         const GLuint sampler = entry->second.Get();
         if (!isNew) return sampler;
         const GLint filter = a_sampling.filter == Sampling::Filter::Linear ? GL_LINEAR : GL_NEAREST;
@@ -203,7 +206,7 @@ private:
     GlCache<GlMesh> m_meshes;
     GlCache<GlTexture> m_textures;
     GlCache<Variants> m_programs;
-    std::map<Sampling, GlSamplerName> m_samplers;
+    std::map<Sampling, GlName> m_samplers;
     std::optional<ShaderPass> m_state;
 };
 

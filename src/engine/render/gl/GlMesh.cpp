@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 const void* BufferOffset(std::size_t a_bytes) {

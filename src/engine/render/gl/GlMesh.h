@@ -11,8 +11,8 @@ public:
 private:
     void Upload(const Geometry& a_geometry);
 
-    GlVertexArrayName m_layout;
-    GlBufferName m_vertices;
-    GlBufferName m_indices;
+    GlName m_layout{GlName::Kind::VertexArray};
+    GlName m_vertices{GlName::Kind::Buffer};
+    GlName m_indices{GlName::Kind::Buffer};
     std::uint32_t m_version = 0;
 };

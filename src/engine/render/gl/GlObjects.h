@@ -2,39 +2,26 @@
 
 #include <cstdint>
 #include <unordered_map>
-#include <utility>
-
-#include <GLES3/gl3.h>
 
 #include "engine/core/Handle.h"
 
 /// Owns the name of one GL object.
-template <void (*Generate)(GLsizei, GLuint*), void (*Delete)(GLsizei, const GLuint*)>
 class GlName {
 public:
-    GlName() = default;
-    ~GlName() {
-        if (m_name != 0) Delete(1, &m_name);
-    }
+    enum class Kind { Buffer, Framebuffer, Renderbuffer, Sampler, Texture, VertexArray };
+
+    explicit GlName(Kind a_kind) : m_kind(a_kind) {}
+    ~GlName();
     GlName(const GlName&) = delete;
     GlName& operator=(const GlName&) = delete;
 
     /// Made at the first call.
-    GLuint Get() {
-        if (m_name == 0) Generate(1, &m_name);
-        return m_name;
-    }
+    unsigned Get();
 
 private:
-    GLuint m_name = 0;
+    Kind m_kind;
+    unsigned m_name = 0;
 };
-
-using GlBufferName = GlName<glGenBuffers, glDeleteBuffers>;
-using GlFramebufferName = GlName<glGenFramebuffers, glDeleteFramebuffers>;
-using GlRenderbufferName = GlName<glGenRenderbuffers, glDeleteRenderbuffers>;
-using GlSamplerName = GlName<glGenSamplers, glDeleteSamplers>;
-using GlTextureName = GlName<glGenTextures, glDeleteTextures>;
-using GlVertexArrayName = GlName<glGenVertexArrays, glDeleteVertexArrays>;
 
 /// The driver's twin of each engine resource. Resources know nothing of it, so they may outlive the context.
 template <class Twin>

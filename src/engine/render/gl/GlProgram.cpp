@@ -2,6 +2,9 @@
 
 #include <array>
 #include <string>
+#include <utility>
+
+#include <GLES3/gl3.h>
 
 namespace {
 
@@ -59,7 +62,7 @@ void GlProgram::Uniform::Set(const PropertyBlock::Value* a_value) {
     }
 }
 
-GlProgram::GlProgram(const Shader& a_shader, int a_pass, std::uint32_t a_keywords) {
+GlProgram::GlProgram(const Shader& a_shader, int a_pass, std::uint32_t a_keywords) : m_name(glCreateProgram()) {
     const std::string source = Preamble(a_shader, a_pass, a_keywords) + a_shader.Source();
     const std::string complaints =
         AttachStage(m_name, GL_VERTEX_SHADER, source) + AttachStage(m_name, GL_FRAGMENT_SHADER, source);
@@ -74,6 +77,10 @@ GlProgram::GlProgram(const Shader& a_shader, int a_pass, std::uint32_t a_keyword
     LogText log{};
     glGetProgramInfoLog(m_name, log.size(), nullptr, log.data());
     Log::Error("Shader \"{0}\", pass {1}: {2}{3}", a_shader.Name(), a_pass, complaints, log.data());
+}
+
+GlProgram::~GlProgram() {
+    glDeleteProgram(m_name);
 }
 
 void GlProgram::FindUniforms() {

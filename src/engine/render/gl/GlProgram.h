@@ -14,8 +14,8 @@ public:
 
         PropertyId id;
         Use use = Use::Value;
-        GLenum type = 0;
-        GLint location = 0;
+        unsigned type = 0;
+        int location = 0;
         int unit = -1;    ///< of a sampler
         Mat4 sent{0.0f};  ///< what the driver holds; setting a uniform again is dear on a software renderer
 
@@ -25,18 +25,18 @@ public:
 
     /// Bit n of a_keywords stands for the shader's n-th keyword. A failure is logged.
     GlProgram(const Shader& a_shader, int a_pass, std::uint32_t a_keywords);
-    ~GlProgram() { glDeleteProgram(m_name); }
+    ~GlProgram();
     GlProgram(const GlProgram&) = delete;
     GlProgram& operator=(const GlProgram&) = delete;
 
     bool IsLinked() const { return m_linked; }
-    GLuint Name() const { return m_name; }
+    unsigned Name() const { return m_name; }
     std::span<Uniform> Uniforms() { return m_uniforms; }
 
 private:
     void FindUniforms();
 
-    GLuint m_name = glCreateProgram();
+    unsigned m_name;
     bool m_linked = false;
     std::vector<Uniform> m_uniforms;
 };

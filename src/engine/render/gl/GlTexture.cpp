@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
+
+#include <GLES3/gl3.h>
 
 #include "engine/render/textures/Cubemap.h"
 
@@ -78,7 +81,8 @@ void GlTexture::Upload(const Texture& a_texture) {
 void GlTexture::Allocate(const RenderTexture& a_texture) {
     const RenderTexture::Options& options = a_texture.GetOptions();
     const auto longest = static_cast<unsigned>(std::max(options.size.x, options.size.y));
-    glBindTexture(GL_TEXTURE_2D, m_texture.Get());
+    m_kind = GL_TEXTURE_2D;
+    glBindTexture(m_kind, m_texture.Get());
     glTexStorage2D(GL_TEXTURE_2D, options.mipMaps ? static_cast<GLsizei>(std::bit_width(longest)) : 1,
                    options.depthOnly ? GL_DEPTH_COMPONENT24 : GL_RGBA8, options.size.x, options.size.y);
     AllocateFramebuffers(options);
@@ -94,7 +98,7 @@ void GlTexture::AllocateFramebuffers(const RenderTexture::Options& a_options) {
     GLint mostSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &mostSamples);
     m_isMultisampled = a_options.samples > 1;
-    const auto store = [&](GlRenderbufferName& a_buffer, GLenum a_format) {
+    const auto store = [&](GlName& a_buffer, GLenum a_format) {
         glBindRenderbuffer(GL_RENDERBUFFER, a_buffer.Get());
         glRenderbufferStorageMultisample(GL_RENDERBUFFER,
                                          m_isMultisampled ? std::min(a_options.samples, mostSamples) : 0, a_format,

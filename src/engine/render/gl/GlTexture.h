@@ -9,10 +9,10 @@ public:
     /// To the active texture unit, brought up to date.
     void Bind(const Texture& a_texture, bool a_needsMipMaps);
     /// Makes it the framebuffer to draw into. a_depth, if not 0, is a texture to use as its depth buffer.
-    void BindAsTarget(const RenderTexture& a_texture, GLuint a_depth);
+    void BindAsTarget(const RenderTexture& a_texture, unsigned a_depth);
     /// Makes its picture the framebuffer to read from.
     void BindAsSource(const RenderTexture& a_texture);
-    GLuint Name(const Texture& a_texture);
+    unsigned Name(const Texture& a_texture);
 
 private:
     void Refresh(const Texture& a_texture);
@@ -21,14 +21,14 @@ private:
     void AllocateFramebuffers(const RenderTexture::Options& a_options);
     void Resolve(IVec2 a_size);
 
-    GlTextureName m_texture;
-    GLenum m_kind = GL_TEXTURE_2D;
+    GlName m_texture{GlName::Kind::Texture};
+    unsigned m_kind = 0;
     std::uint32_t m_version = 0;
 
-    GlFramebufferName m_framebuffer;
-    GlFramebufferName m_multisampled;
-    GlRenderbufferName m_samples;
-    GlRenderbufferName m_depth;
+    GlName m_framebuffer{GlName::Kind::Framebuffer};
+    GlName m_multisampled{GlName::Kind::Framebuffer};
+    GlName m_samples{GlName::Kind::Renderbuffer};
+    GlName m_depth{GlName::Kind::Renderbuffer};
     bool m_isMultisampled = false;
     bool m_hasDepth = false;
     bool m_unresolved = false;
