@@ -14,6 +14,8 @@ NAMED_ENUM(SystemLanguage, Unknown, Arabic, Chinese, Czech, Danish, Dutch, Engli
            Hebrew, Hungarian, Indonesian, Italian, Japanese, Korean, Norwegian, Polish, Portuguese, Russian, Spanish,
            Swedish, Thai, Turkish, Ukrainian, Vietnamese);
 
+NAMED_ENUM(ScreenOrientation, Portrait, PortraitUpsideDown, LandscapeLeft, LandscapeRight, AutoRotation);
+
 struct GraphicsFacts {
     std::string name;
     std::string version;
@@ -91,5 +93,6 @@ public:
     virtual bool IsAppInstalled(std::string_view /*a_package*/) const { return false; }
     virtual bool HasCameraPermission() const { return false; }
     virtual std::optional<int> MediaVolume() const { return std::nullopt; }
+    virtual void SetScreenOrientation(ScreenOrientation /*a_orientation*/) {}
     virtual void AddToGallery(const Path& /*a_picture*/, std::string_view /*a_title*/) {}
 };
