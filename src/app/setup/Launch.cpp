@@ -1,11 +1,13 @@
 #include "app/setup/Launch.h"
 
 #include <cstdlib>
+#include <memory>
 #include <random>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/math/Random.h"
 #include "engine/host/Application.h"
+#include "engine/host/LinuxDevice.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/RenderSystem.h"
 
@@ -26,6 +28,7 @@ int RunInWindow(const std::function<bool(Application&)>& a_start) {
         Application application(host);
         Random::Shared().Seed(static_cast<int>(std::random_device{}()));
         AudioSystem::Current().SetDevice(AudioDevice::OpenSpeakers());
+        application.GetWorld().Install<Device>(std::make_shared<LinuxDevice>(host, application.Settings()));
         InstallServices(application);
         if (!a_start(application)) throw std::runtime_error("The game's files are missing or damaged.");
         return application.Run();

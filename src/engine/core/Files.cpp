@@ -117,3 +117,13 @@ TemporaryFolder::~TemporaryFolder() {
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
+
+Files::Result Files::Move(const Path& a_from, const Path& a_to) {
+    std::error_code failure;
+    std::filesystem::rename(a_from, a_to, failure);
+    if (!failure) return {};
+    const auto bytes = Read(a_from);
+    if (!bytes) return {a_from.string() + ": " + failure.message()};
+    const Result written = Write(a_to, *bytes);
+    return written ? Remove(a_from) : written;
+}

@@ -27,6 +27,8 @@ std::optional<std::string> Read(const Path& a_path);
 Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
 /// A file that is not there counts as removed.
 Result Remove(const Path& a_path);
+/// Replaces what is there. Across file systems it copies, and then removes the original.
+Result Move(const Path& a_from, const Path& a_to);
 /// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Logs a failure.
 bool SetAside(const Path& a_path);
 /// The name joined to the folder, or nothing when it is empty, absolute or would lead out of the folder.

@@ -21,6 +21,11 @@ std::vector<Path>& Folders() {
     return s_folders;
 }
 
+std::map<AssetKey, std::weak_ptr<void>>& Loaded() {
+    static std::map<AssetKey, std::weak_ptr<void>> s_loaded;
+    return s_loaded;
+}
+
 /// The files directly in that folder, over all asset folders.
 std::vector<Path> FilesIn(const Path& a_folder) {
     std::vector<Path> files;
@@ -88,16 +93,23 @@ std::string Assets::ResourceAddress(std::string_view a_path) {
 
 Asset<void> Assets::FindOrLoad(const std::type_info& a_type, const std::string& a_address,
                                Asset<void> (*a_load)(const std::string&)) {
-    static std::map<AssetKey, std::weak_ptr<void>> s_inUse;
     static std::set<AssetKey> s_loading;
 
     const AssetKey key{a_type, Path(a_address).lexically_normal()};
-    if (const auto entry = s_inUse.find(key); entry != s_inUse.end()) {
+    if (const auto entry = Loaded().find(key); entry != Loaded().end()) {
         if (auto asset = entry->second.lock()) return asset;
     }
     if (!s_loading.insert(key).second) throw DataError(a_address + ": refers to itself");
     const ScopeExit done([&key] { s_loading.erase(key); });
     Asset<void> asset = a_load(a_address);
-    s_inUse[key] = asset;
+    Loaded()[key] = asset;
     return asset;
+}
+
+std::vector<Assets::InUse> Assets::AllInUse() {
+    std::vector<InUse> held;
+    for (const auto& [key, reference] : Loaded()) {
+        if (auto asset = reference.lock()) held.push_back({key.second, key.first, std::move(asset)});
+    }
+    return held;
 }

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <vector>
 
 #include "engine/core/Files.h"
@@ -49,6 +50,15 @@ std::string ResourceAddress(std::string_view a_path);
 /// The asset of that type and address that is still in use, else the loader's.
 Asset<void> FindOrLoad(const std::type_info& a_type, const std::string& a_address,
                        Asset<void> (*a_load)(const std::string&));
+
+struct InUse {
+    std::string address;
+    std::type_index type;
+    Asset<void> asset;
+};
+
+/// Every asset that was loaded by address and is still held.
+std::vector<InUse> AllInUse();
 
 /// Throws DataError.
 template <class T>

@@ -16,6 +16,8 @@
 #include "engine/host/Device.h"
 #include "foundation/singletons/KelvoSingleton.h"
 
+class Texture;
+
 /// The platform core: log channels, the main-thread queue, device facts, folders, screenshots and system services.
 /// Its settings are in assets/resources/KelvoCore.json. Main thread only, but for ExecuteOnMainThread.
 class KelvoCore : public KelvoSingleton<KelvoCore> {
@@ -115,6 +117,20 @@ public:
     static std::string GetPictureStorageDirectory();
     /// "shot.png" gives "shot0001.png", or the number after the highest in the pictures folder.
     static std::string CreateNumberedFilenameInPhotoStorage(std::string_view a_filename);
+
+    // Screenshots, as PNG. A picture above a size limit (in bytes; 0 for none) is halved, once.
+    /// Stores the next frame, enlarged by the factor, in the pictures folder. The callback learns whether it is there.
+    static void TakeScreenshot(std::string a_filename, int a_maxImageSize, Callback<bool> a_onComplete,
+                               int a_superSizeFactor = 1);
+    /// The same under the next numbered name.
+    static void SaveScreenshotToPhotoAlbum(std::string_view a_filename, int a_maxImageSize,
+                                           Callback<bool> a_onComplete = {});
+    /// The bytes are empty when there is no picture to take.
+    static void TakeScreenshotBytes(Callback<const std::string&> a_onComplete, int a_maxImageSize);
+    /// Gives the file's size afterwards; 0 when it is missing.
+    static std::int64_t RestrictImageFileSize(const Path& a_imagePath, std::int64_t a_maxImageFileSize);
+    /// Half as wide and high. Throws std::invalid_argument for a texture whose pixels are not in memory.
+    static Asset<Texture> DownsampleImage(const Texture& a_original);
 
     // System services.
     /// Calls the method of that name in the field list of every component on an active object.
