@@ -71,7 +71,13 @@ SystemLanguage LanguageOf(std::string_view a_code) {
 /// Beyond the driver's names, what OpenGL ES 3.0 promises; the game asks for nothing newer.
 GraphicsFacts ReadGraphicsFacts() {
     const GraphicsInfo info = RenderSystem::Current().Backend().Info();
-    return {.name = info.name, .version = info.version, .vendor = info.vendor, .shaderLevel = 30, .maxTextureSize = info.maxTextureSize, .renderTargetCount = 4, .fullFeatureSet = true};
+    return {.name = info.name,
+            .version = info.version,
+            .vendor = info.vendor,
+            .shaderLevel = 30,
+            .maxTextureSize = info.maxTextureSize,
+            .renderTargetCount = 4,
+            .fullFeatureSet = true};
 }
 
 void ReadLocale(DeviceFacts& a_facts) {
