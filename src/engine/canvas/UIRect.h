@@ -42,9 +42,14 @@ public:
     void Stretch(float a_overhang = 0.0f);
 
     Vec2 Size() const;
-    /// These keep the anchors.
+    /// These keep the anchors and the pivot.
     void SetSize(Vec2 a_size);
     void SetSize(Axis a_axis, float a_size);
+    /// The share of this rectangle that stays put when it is resized: the pivot, except that a rectangle with a central
+    /// pivot that is held to a side of its parent keeps that side.
+    float FixedPoint(Axis a_axis) const;
+    /// Sets the size about the fixed point.
+    void Resize(Axis a_axis, float a_size);
     /// Covers that stretch of the parent's Bounds().
     void SetSpan(Axis a_axis, float a_start, float a_size);
     bool IsStretched(Axis a_axis) const { return m_anchorMin[IndexOf(a_axis)] != m_anchorMax[IndexOf(a_axis)]; }

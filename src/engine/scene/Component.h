@@ -29,6 +29,8 @@ public:
     void SetEnabled(bool a_enabled);
     /// Enabled, on an object that is active in a scene: between OnEnable and OnDisable.
     bool IsActiveAndEnabled() const { return m_running; }
+    /// OnCreate has run, and OnDestroy has not.
+    bool IsCreated() const { return m_created && !m_retired; }
     /// Removes this from its object at the end of the frame.
     void Destroy();
 

@@ -4,7 +4,7 @@
 
 #include "engine/canvas/events/Handlers.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/canvas/graphics/Sprite.h"
+#include "engine/canvas/graphics/UISprite.h"
 
 /// Something that can be pointed at, pressed and selected, and shows which of these it is.
 class Control : public UIComponent, public PressHandler, public HoverHandler, public SelectionHandler {
@@ -58,7 +58,7 @@ private:
     std::map<State, Color> m_tints{{State::Highlighted, {1.12f, 1.12f, 1.12f, 1.0f}},
                                    {State::Pressed, {0.78f, 0.78f, 0.78f, 1.0f}},
                                    {State::Disabled, {0.7f, 0.7f, 0.7f, 0.5f}}};
-    std::map<State, Asset<Sprite>> m_sprites;
+    std::map<State, Asset<UISprite>> m_sprites;
     float m_fadeSeconds = 0.1f;
 
     State m_shownState = State::Normal;

@@ -29,13 +29,13 @@ public:
 
 protected:
     void OnCreate() override;
+    void OnStart() override;
     void OnLateUpdate() override;
     void OnDisable() override;
 
 private:
     /// The anchored positions of the content that leave no gap in the viewport.
     Rect Limits() const;
-    Vec2 FreeAxes() const { return {m_horizontal, m_vertical}; }
     void MoveContent(Vec2 a_position);
     void Coast(float a_seconds);
     void UpdateScrollbars() const;

@@ -21,6 +21,8 @@ public:
 
     /// Every raycast target under a point of the window, the foremost first.
     static std::vector<UIHit> Raycast(Vec2 a_screenPoint);
+    /// Whether a press on the object's middle would hit it, or something below it.
+    static bool IsWithinReach(const SceneObject& a_object);
 
     SceneObject* Selected() const { return m_selected.Get(); }
     void Select(SceneObject* a_object);

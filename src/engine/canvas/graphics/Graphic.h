@@ -31,8 +31,6 @@ public:
     void OnFieldsChanged() override { SetMeshDirty(); }
 
 protected:
-    void OnRectResized() override { SetMeshDirty(); }
-
     /// The mesh comes empty.
     virtual void FillMesh(UIMesh& a_mesh);
 
@@ -51,5 +49,6 @@ private:
 
     Color m_tint;
     UIMesh m_mesh;
+    Rect m_meshBounds;
     bool m_meshDirty = true;
 };

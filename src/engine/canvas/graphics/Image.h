@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "engine/canvas/graphics/Graphic.h"
-#include "engine/canvas/graphics/Sprite.h"
+#include "engine/canvas/graphics/UISprite.h"
 
 /// Shows a sprite, or plain colour without one.
 class Image : public Graphic {
@@ -15,11 +15,11 @@ public:
 
     static void Describe(Fields<Image>& a_fields);
 
-    const Asset<Sprite>& GetSprite() const { return m_sprite; }
-    void SetSprite(Asset<Sprite> a_sprite) { Restyle(m_sprite, std::move(a_sprite)); }
+    const Asset<UISprite>& GetSprite() const { return m_sprite; }
+    void SetSprite(Asset<UISprite> a_sprite) { Restyle(m_sprite, std::move(a_sprite)); }
     /// Shown in place of the sprite while it is set.
-    const Asset<Sprite>& OverrideSprite() const { return m_overrideSprite; }
-    void SetOverrideSprite(Asset<Sprite> a_sprite) { Restyle(m_overrideSprite, std::move(a_sprite)); }
+    const Asset<UISprite>& OverrideSprite() const { return m_overrideSprite; }
+    void SetOverrideSprite(Asset<UISprite> a_sprite) { Restyle(m_overrideSprite, std::move(a_sprite)); }
 
     Kind GetKind() const { return m_kind; }
     void SetKind(Kind a_kind) { Restyle(m_kind, a_kind); }
@@ -36,13 +36,13 @@ protected:
     void FillMesh(UIMesh& a_mesh) override;
 
 private:
-    const Sprite* ShownSprite() const { return m_overrideSprite ? m_overrideSprite.get() : m_sprite.get(); }
-    void AddWhole(const Sprite& a_sprite, UIMesh& a_mesh) const;
-    void AddSlices(const Sprite& a_sprite, UIMesh& a_mesh) const;
+    const UISprite* ShownSprite() const { return m_overrideSprite ? m_overrideSprite.get() : m_sprite.get(); }
+    void AddWhole(const UISprite& a_sprite, UIMesh& a_mesh) const;
+    void AddSlices(const UISprite& a_sprite, UIMesh& a_mesh) const;
     void CutToFillAmount(UIMesh& a_mesh) const;
     void ApplyGradient(UIMesh& a_mesh) const;
 
-    Asset<Sprite> m_sprite;
+    Asset<UISprite> m_sprite;
     Kind m_kind = Kind::Sliced;
     bool m_preserveAspect = false;
     bool m_fillCenter = true;
@@ -54,5 +54,5 @@ private:
     std::optional<Color> m_gradient;  ///< multiplies the colour at the bottom or right, fading out across the image
     Axis m_gradientAxis = Axis::Vertical;
 
-    Asset<Sprite> m_overrideSprite;
+    Asset<UISprite> m_overrideSprite;
 };

@@ -37,6 +37,9 @@ protected:
     explicit LineLayout(Axis a_axis) : m_axis(a_axis) {}
 
 private:
+    void ArrangeAlong(float a_room);
+    void ArrangeAcross(Axis a_axis, float a_room);
+
     Axis m_axis;
     float m_spacing = 0.0f;
 };
@@ -82,12 +85,12 @@ private:
     float m_share = 1.0f;  ///< when stretched along a line: its weight in the spare room, whatever its content
 };
 
-/// Sizes its rectangle to the object's label or layout group. It grows from its pivot, except that one with a central
-/// pivot that is held to a side of its parent grows from that side.
+/// Resizes its rectangle to the object's label or layout group.
 class SizeToContent final : public UIComponent, public Arranger {
 public:
     static void Describe(Fields<SizeToContent>& a_fields);
 
+    bool Fits(Axis a_axis) const { return a_axis == Axis::Horizontal ? m_width : m_height; }
     void Fit(Axis a_axis) override;
 
 private:

@@ -9,18 +9,24 @@
 class Texture;
 
 /// What an Image shows: a shape from the atlas, which is sharp at any size, or part of a picture.
-/// Its address is the name of a recipe in assets/sprites ("rounded"), or else the address of a picture.
-class Sprite {
+/// Its address is the name of a recipe in assets/sprites ("rounded"), or else that of a Sprite.
+class UISprite {
 public:
+    /// What lies within the border; where that is all one thing, it need not be looked up.
+    NESTED_ENUM(Center, Mixed, Solid, Empty);
+
     /// One colour of a shape.
     struct Layer {
+        static void Describe(Fields<Layer>& a_fields);
+
         Rect uv;
         Color color;
     };
 
-    static Asset<Sprite> Load(const std::string& a_address);
+    static void Describe(Fields<UISprite>& a_fields);
+    static Asset<UISprite> Load(const std::string& a_address);
     /// The rectangle is in the picture's pixels.
-    static Asset<Sprite> FromTexture(Asset<Texture> a_texture, const Rect& a_pixels);
+    static Asset<UISprite> FromTexture(Asset<Texture> a_texture, const Rect& a_pixels);
 
     Asset<Texture> texture;  ///< null for a shape
     Rect textureRect;        ///< in the picture's pixels
@@ -29,5 +35,5 @@ public:
     Edges border;              ///< the part that a sliced image does not stretch
     float range = 0.0f;        ///< see FieldEdge
     float softness = 0.0f;     ///< see FieldEdge
-    bool solidCenter = false;  ///< all within the border is covered
+    Center center = Center::Mixed;
 };
