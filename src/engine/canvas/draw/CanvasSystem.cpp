@@ -4,12 +4,14 @@
 #include <limits>
 #include <utility>
 
+#include "engine/canvas/draw/CanvasRenderer.h"
 #include "engine/canvas/events/UIEvents.h"
 #include "engine/canvas/layout/Layout.h"
 #include "engine/render/Camera.h"
 
 CanvasSystem::CanvasSystem() {
     UIEvents::Current();
+    World::Service<CanvasRenderer>();
 }
 
 void CanvasSystem::Update() {
