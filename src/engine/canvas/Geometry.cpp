@@ -1,7 +1,8 @@
 #include "engine/canvas/Geometry.h"
 
 void Codec<Edges>::Read(const DataReader& a_reader, Edges& a_value) {
-    const auto numbers = a_reader.Value().AsArray() ? a_reader.Read<std::vector<float>>() : std::vector{a_reader.Float()};
+    const auto numbers =
+        a_reader.Value().AsArray() ? a_reader.Read<std::vector<float>>() : std::vector{a_reader.Float()};
     const std::size_t count = numbers.size();
     if (count != 1 && count != 2 && count != 4) a_reader.Fail("expected one, two or four numbers");
     a_value = {numbers[0], numbers[1 % count], numbers[2 % count], numbers[3 % count]};

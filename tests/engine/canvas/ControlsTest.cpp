@@ -90,7 +90,7 @@ TEST_F(Controls, ToggleGroupKeepsExactlyOneOn) {
 TEST_F(Controls, SliderFollowsPointerAndKeys) {
     Show(R"({"name": "Volume", "UIRect": {"left": 0, "bottom": 0, "width": 200, "height": 20}, "Image": {},
              "Slider": {"m_fill": "Fill", "m_handle": "Knob", "m_maxValue": 100, "m_wholeNumbers": true},
-             "children": [{"name": "Fill", "Image": {}}, {"name": "Knob", "UIRect": {"width": 20}, "Image": {}}]})");
+             "children": [{"name": "Fill", "UIRect": {}, "Image": {}}, {"name": "Knob", "UIRect": {"width": 20}, "Image": {}}]})");
     const Slider& slider = Get<Slider>("Volume");
     Click({101, 10});
     EXPECT_EQ(Placement("Fill"), Vec4(0, 0, 50, 20));

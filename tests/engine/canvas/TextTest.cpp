@@ -1,10 +1,9 @@
-#include "engine/canvas/text/Text.h"
-
 #include <gmock/gmock.h>
 
 #include "engine/canvas/CanvasTest.h"
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Languages.h"
+#include "engine/canvas/text/Text.h"
 
 class Texts : public CanvasTest {
 protected:
@@ -23,13 +22,12 @@ protected:
 };
 
 TEST_F(Texts, BreakAtSpacesLineFeedsAndWithinOverlongWords) {
-    const std::pair<std::string, std::vector<std::string>> cases[] = {
-        {"", {""}},
-        {"één two  six", {"één ", "two  ", "six"}},
-        {"a\n\nb\n", {"a\n", "\n", "b\n", ""}},
-        {"0000000", {"00000", "00"}},
-        {"drop-zone", {"drop-", "zone"}},
-        {"\xC3 \xFF\xE2\x82", {"\xC3 \xFF\xE2\x82"}}};
+    const std::pair<std::string, std::vector<std::string>> cases[] = {{"", {""}},
+                                                                      {"één two  six", {"één ", "two  ", "six"}},
+                                                                      {"a\n\nb\n", {"a\n", "\n", "b\n", ""}},
+                                                                      {"0000000", {"00000", "00"}},
+                                                                      {"drop-zone", {"drop-", "zone"}},
+                                                                      {"\xC3 \xFF\xE2\x82", {"\xC3 \xFF\xE2\x82"}}};
     for (const auto& [text, lines] : cases) EXPECT_EQ(LinesOf(text), lines);
     m_settings.truncate = true;
     EXPECT_EQ(LayOutText("a\nb\nc\nd", m_settings).characters.size(), 4u);
@@ -73,6 +71,6 @@ TEST_F(Texts, LanguageSwitchTellsComponentsAndSurvivesABadFile) {
     EXPECT_EQ(greeting.heard, "PT-BR Olá & tchau");
 
     EXPECT_FALSE(Languages::Current().Switch("DE"));
-    EXPECT_TRUE(m_log.Take(LogLevel::Error, "DE.xml"));
+    EXPECT_TRUE(m_log.Take("DE.xml"));
     EXPECT_EQ(Languages::Current().Get("HI"), "Olá & tchau");
 }

@@ -105,7 +105,8 @@ void BakeFont(std::string_view a_fileBytes, FieldSheet& a_sheet, Font& a_font) {
     a_font.range = 2.0f * k_spread / k_pixelsPerEm;
     for (const char32_t code : CharacterRange(U' ', U'~') + CharacterRange(U'\u00A0', U'ÿ') + U"ŒœŠšŽžŁł–—‘’“”•…€™−") {
         const FT_UInt index = FT_Get_Char_Index(rawFace, code);
-        if (index != 0 && !FT_Load_Glyph(rawFace, index, FT_LOAD_NO_SCALE)) BakeGlyph(rawFace, a_sheet, a_font.glyphs[code]);
+        if (index != 0 && !FT_Load_Glyph(rawFace, index, FT_LOAD_NO_SCALE))
+            BakeGlyph(rawFace, a_sheet, a_font.glyphs[code]);
     }
     MeasureKerning(rawFace, a_font);
 }

@@ -133,7 +133,7 @@ float Outline::Measure(Vec2 a_point, bool a_closed) const {
     int winding = 0;
     for (const auto& run : m_runs) {
         Vec2 from = a_closed ? run.back() : run.front();
-        for (const Vec2 to : run) {
+        for (const Vec2& to : run) {
             const Vec2 along = to - from;
             const Vec2 toPoint = a_point - from;
             const Vec2 away = toPoint - along * Clamp01(glm::dot(toPoint, along) / (glm::dot(along, along) + 1e-12f));

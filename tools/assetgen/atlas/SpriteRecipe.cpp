@@ -16,7 +16,8 @@ float BoxDistance(Vec2 a_point, const Rect& a_box, float a_radius) {
 float LayerDistance(std::span<const ShapeRecipe> a_shapes, Vec2 a_point) {
     float distance = std::numeric_limits<float>::max();
     for (const ShapeRecipe& shape : a_shapes) {
-        distance = shape.cut ? std::max(distance, -shape.Distance(a_point)) : std::min(distance, shape.Distance(a_point));
+        distance =
+            shape.cut ? std::max(distance, -shape.Distance(a_point)) : std::min(distance, shape.Distance(a_point));
     }
     return distance;
 }
@@ -67,7 +68,8 @@ void SpriteRecipe::Bake(FieldSheet& a_sheet, UISprite& a_sprite) const {
     a_sprite.layers.reserve(shapes.size());
 
     for (auto first = shapes.begin(); first != shapes.end();) {
-        const auto end = std::find_if(first + 1, shapes.end(), [](const ShapeRecipe& a_shape) { return a_shape.color; });
+        const auto end =
+            std::find_if(first + 1, shapes.end(), [](const ShapeRecipe& a_shape) { return a_shape.color; });
         const auto distance = [this, layer = std::span(first, end)](Vec2 a_pixel) {
             return LayerDistance(layer, {a_pixel.x / detail, size.y - a_pixel.y / detail}) * detail;
         };

@@ -211,5 +211,6 @@ void InputField::ShowCaret() {
 
     const float x = PositionOf(m_caret);
     const Vec2 slide = label.AnchoredPosition();
-    label.SetAnchoredPosition({Clamp(slide.x, label.Bounds().x - x, label.Bounds().Max().x - k_caretWidth - x), slide.y});
+    label.SetAnchoredPosition(
+        {Clamp(slide.x, label.Bounds().x - x, label.Bounds().Max().x - k_caretWidth - x), slide.y});
 }

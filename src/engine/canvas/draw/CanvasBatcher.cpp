@@ -9,6 +9,11 @@ using Role = CanvasItem::Role;
 
 /// A solid quad that covers this share of the window is worth a draw call of its own, with a cheaper shader.
 constexpr float k_largeShare = 0.06f;
+constexpr float k_largePixels = 40000.0f;  ///< and never one smaller than this
+
+float LargeArea(const Rect& a_window) {
+    return std::max(a_window.width * a_window.height * k_largeShare, k_largePixels);
+}
 
 float AreaOf(const UIQuad& a_quad) {
     const Vec2 first = a_quad.corners[2].position - a_quad.corners[0].position;
@@ -30,7 +35,9 @@ Vec2 CoverageRamp(const FieldEdge& a_edge, float a_pixelsPerUnit) {
 class LayerBatcher {
 public:
     explicit LayerBatcher(CanvasLayer& a_layer)
-        : m_batches(a_layer.batches), m_geometry(a_layer.mesh->Edit()), m_window(a_layer.canvas->PixelRect()) {
+        : m_batches(a_layer.batches),
+          m_geometry(a_layer.mesh->Edit()),
+          m_largeArea(LargeArea(a_layer.canvas->PixelRect())) {
         m_batches.clear();
         m_geometry.Clear();
     }
@@ -57,7 +64,8 @@ public:
                           .role = a_item.role,
                           .maskDepth = a_item.maskDepth};
         for (const UIQuad& quad : m_quads) {
-            const bool clear = std::ranges::all_of(quad.corners, [](const UIVertex& a_at) { return a_at.color.a <= 0; });
+            const bool clear =
+                std::ranges::all_of(quad.corners, [](const UIVertex& a_at) { return a_at.color.a <= 0; });
             if (clear || AreaOf(quad) <= 0.0f) continue;
             batch.paint = PaintFor(quad, batch);
             AddQuad(quad, batch, CoverageRamp(quad.edge, pixelsPerUnit));
@@ -68,7 +76,7 @@ private:
     Paint PaintFor(const UIQuad& a_quad, const CanvasBatch& a_batch) const {
         if (a_batch.picture) return Paint::Picture;
         const bool plain = a_quad.edge.range <= 0.0f && !a_batch.material && a_batch.role == Role::Draw;
-        if (!plain || AreaOf(a_quad) < m_window.width * m_window.height * k_largeShare) return Paint::Field;
+        if (!plain || AreaOf(a_quad) < m_largeArea) return Paint::Field;
         const bool opaque = std::ranges::all_of(a_quad.corners, [](const UIVertex& a_at) { return a_at.color.a >= 1; });
         return opaque ? Paint::Opaque : Paint::Flat;
     }
@@ -89,7 +97,7 @@ private:
 
     std::vector<CanvasBatch>& m_batches;
     Geometry& m_geometry;
-    Rect m_window;
+    float m_largeArea;
     UIMesh m_quads;
 };
 

@@ -63,7 +63,8 @@ void CanvasRenderer::SubmitLayer(CanvasLayer& a_layer, const Mat4& a_pixelsToWor
                           .localToWorld = a_pixelsToWorld,
                           .texture = batch.picture.get(),
                           .sortingOrder = a_layer.canvas->SortingOrder(),
-                          .stencil = StencilFor(batch)});
+                          .stencil = StencilFor(batch),
+                          .joinable = false});
     }
 }
 

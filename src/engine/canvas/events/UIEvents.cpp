@@ -43,7 +43,8 @@ bool IsHit(const CanvasItem& a_item, Vec2 a_point) {
 }
 
 Vec2 DirectionOf(Key a_key) {
-    return {(a_key == Key::RightArrow) - (a_key == Key::LeftArrow), (a_key == Key::UpArrow) - (a_key == Key::DownArrow)};
+    return {(a_key == Key::RightArrow) - (a_key == Key::LeftArrow),
+            (a_key == Key::UpArrow) - (a_key == Key::DownArrow)};
 }
 
 }  // namespace
@@ -164,7 +165,8 @@ void UIEvents::Drag(Pointer& a_pointer) {
     PointerEvent& event = a_pointer.event;
     if (!event.dragged || event.delta == Vec2()) return;
     if (!event.dragging) {
-        const bool atOnce = std::ranges::any_of(HandlersOn<DragHandler>(event.dragged.Get()), &DragHandler::DragsAtOnce);
+        const bool atOnce =
+            std::ranges::any_of(HandlersOn<DragHandler>(event.dragged.Get()), &DragHandler::DragsAtOnce);
         if (!atOnce && glm::distance(event.position, event.pressPosition) < k_dragThreshold) return;
         event.dragging = true;
         Send(event.dragged.Get(), &DragHandler::OnBeginDrag, event);

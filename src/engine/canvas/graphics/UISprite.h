@@ -31,9 +31,9 @@ public:
     Asset<Texture> texture;  ///< null for a shape
     Rect textureRect;        ///< in the picture's pixels
     std::vector<Layer> layers;
-    Vec2 size;                 ///< in canvas units, as are the following
-    Edges border;              ///< the part that a sliced image does not stretch
-    float range = 0.0f;        ///< see FieldEdge
-    float softness = 0.0f;     ///< see FieldEdge
+    Vec2 size;              ///< in canvas units, as are the following
+    Edges border;           ///< the part that a sliced image does not stretch
+    float range = 0.0f;     ///< see FieldEdge
+    float softness = 0.0f;  ///< see FieldEdge
     Center center = Center::Mixed;
 };

@@ -14,7 +14,8 @@ void LayOutNow(SceneObject& a_root) {
     std::vector<std::vector<Arranger*>> objects;
     a_root.VisitTree(false, [&objects](const SceneObject& a_object) {
         auto arrangers = a_object.GetComponents<Arranger>();
-        std::erase_if(arrangers, [](Arranger* a_arranger) { return !dynamic_cast<Component&>(*a_arranger).IsEnabled(); });
+        std::erase_if(arrangers,
+                      [](Arranger* a_arranger) { return !dynamic_cast<Component&>(*a_arranger).IsEnabled(); });
         if (!arrangers.empty()) objects.push_back(std::move(arrangers));
     });
     for (const Axis axis : {Axis::Horizontal, Axis::Vertical}) {

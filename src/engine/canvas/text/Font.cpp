@@ -27,7 +27,8 @@ void Codec<Font>::Read(const DataReader& a_reader, Font& a_value) {
     const DataReader glyphs = a_reader.Member("glyphs");
     for (const DataReader& row : glyphs.Items()) {
         const auto cells = row.Items(4, 4);
-        a_value.glyphs[cells[0].Read<std::uint32_t>()] = {cells[1].Float(), cells[2].Read<Rect>(), cells[3].Read<Rect>()};
+        a_value.glyphs[cells[0].Read<std::uint32_t>()] = {cells[1].Float(), cells[2].Read<Rect>(),
+                                                          cells[3].Read<Rect>()};
     }
     if (!a_value.glyphs.contains(U'?')) glyphs.Fail("there is no question mark");
     const DataReader kerning = a_reader.Member("kerning");
@@ -43,7 +44,8 @@ Json Codec<Font>::Write(const Font& a_value) {
         glyphs.emplace_back(Json::Array{code, glyph.advance, ToJson(glyph.bounds), ToJson(glyph.uv)});
     }
     Json::Array kerning;
-    for (const auto& [pair, amount] : a_value.kerning) kerning.emplace_back(Json::Array{pair.first, pair.second, amount});
+    for (const auto& [pair, amount] : a_value.kerning)
+        kerning.emplace_back(Json::Array{pair.first, pair.second, amount});
     return Json::Object{{"ascent", a_value.ascent},
                         {"descent", a_value.descent},
                         {"range", a_value.range},

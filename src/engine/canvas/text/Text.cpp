@@ -65,7 +65,8 @@ void Text::SetWrap(bool a_wrap) {
 }
 
 TextSettings Text::Settings() const {
-    return {&GetFont(), m_fontSize, m_alignment, GetRect().Bounds(), m_wrap, m_truncate, m_lineSpacing, m_letterSpacing};
+    return {&GetFont(), m_fontSize, m_alignment,   GetRect().Bounds(),
+            m_wrap,     m_truncate, m_lineSpacing, m_letterSpacing};
 }
 
 const TextLayout& Text::GetLayout() {

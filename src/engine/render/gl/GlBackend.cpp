@@ -50,6 +50,14 @@ void ApplyBlend(ShaderPass::Blend a_blend) {
     }
 }
 
+void ApplyStencil(const std::optional<Stencil>& a_stencil) {
+    Switch(GL_STENCIL_TEST, a_stencil.has_value());
+    if (!a_stencil) return;
+    constexpr GLenum k_changes[] = {GL_KEEP, GL_INCR, GL_DECR};
+    glStencilFunc(GL_EQUAL, a_stencil->level, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, k_changes[static_cast<int>(a_stencil->change)]);
+}
+
 /// Where a draw's values and keywords come from, the first having the say.
 struct Inputs {
     const DrawItem& item;
@@ -110,6 +118,7 @@ public:
         for (GlProgram::Uniform& uniform : program.Uniforms()) Supply(uniform, inputs);
         ApplyState(a_shader.Passes()[a_item.pass]);
         ApplyScissor(a_item.scissor);
+        ApplyStencil(a_item.stencil);
         glFrontFace(glm::determinant(glm::mat3(a_item.localToWorld)) < 0.0f ? GL_CCW : GL_CW);
         m_meshes.Of(*a_item.mesh).Draw(*a_item.mesh, a_item.submesh);
     }

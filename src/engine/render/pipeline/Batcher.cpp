@@ -18,12 +18,12 @@ auto SortKey(const DrawItem& a_item) {
 }
 
 auto Look(const DrawItem& a_item) {
-    return std::tie(a_item.material, a_item.pass, a_item.texture, a_item.overrides, a_item.scissor);
+    return std::tie(a_item.material, a_item.pass, a_item.texture, a_item.overrides, a_item.scissor, a_item.stencil);
 }
 
 /// A mirrored item is left alone, because its triangles face the other way.
 bool CanBeJoined(const DrawItem& a_item) {
-    return a_item.mesh->Get().vertices.size() <= k_maxVertices &&
+    return a_item.joinable && a_item.mesh->Get().vertices.size() <= k_maxVertices &&
            glm::determinant(glm::mat3(a_item.localToWorld)) > 0.0f;
 }
 

@@ -8,6 +8,16 @@
 
 class Camera;
 
+/// Draws only where the stencil buffer holds that level, and may move it by one there.
+struct Stencil {
+    enum class Change { Keep, Raise, Lower };
+
+    int level = 0;
+    Change change = Change::Keep;
+
+    bool operator==(const Stencil&) const = default;
+};
+
 /// One submesh with one material. What it points at must last until the camera has finished.
 struct DrawItem {
     const Mesh* mesh = nullptr;
@@ -20,6 +30,8 @@ struct DrawItem {
     std::optional<Rect> scissor;               ///< in the target's pixels, from its lower left corner
     int sortingOrder = 0;
     float distance = 0.0f;  ///< from the camera
+    std::optional<Stencil> stencil;
+    bool joinable = true;  ///< may be merged with its like, which rewrites its positions and normals
 };
 
 /// Opaque items are drawn first. Transparent ones follow by sorting order, then queue, then from far to near, and
