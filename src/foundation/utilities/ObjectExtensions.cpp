@@ -1,0 +1,3 @@
+#include "foundation/utilities/ObjectExtensions.h"
+
+REGISTER_TYPE(TransformUtils);
