@@ -1,7 +1,9 @@
 #include "playtest/Commands.h"
 
 #include <algorithm>
+#include <iostream>
 
+#include "playtest/Monkey.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -18,8 +20,7 @@ void PressOrReleaseKey(Player& a_player, std::string_view a_arguments) {
     const std::string name(TrimSpaces(a_arguments.substr(0, a_arguments.rfind(' '))));
     const auto key = KeyFromSdlName(name);
     if (!key) throw CommandError("no key is named " + name);
-    a_player.GetHost().Post(KeyInput{*key, down});
-    a_player.Step();
+    a_player.Send(KeyInput{*key, down});
 }
 
 void SaveFrame(Player& a_player, std::string_view a_file) {
@@ -30,14 +31,51 @@ void SaveFrame(Player& a_player, std::string_view a_file) {
         throw CommandError(written.error);
 }
 
+void WaitForName(Player& a_player, std::string_view a_name) {
+    if (a_name.empty()) throw CommandError("usage: until NAME");
+    const auto isThere = [&] {
+        return std::ranges::count(a_player.GetSight().OpenScreens(), a_name) > 0 ||
+               std::ranges::count(Sight::Labels(), a_name) > 0;
+    };
+    a_player.WaitUntil(isThere, a_name);
+}
+
+void Tap(Player& a_player, std::string_view a_name) {
+    // As long as a person takes to reach for it, which outlasts the lockout that follows a press.
+    constexpr double k_reachSeconds = 0.35;
+    constexpr double k_pressSeconds = 0.05;
+    if (a_name.empty()) throw CommandError("usage: tap NAME");
+    a_player.Wait(k_reachSeconds);
+    const auto point = Sight::Find(a_name);
+    if (!point) throw CommandError("no visible label or object has that name");
+    a_player.Touch(*point, k_pressSeconds);
+}
+
+void PrintTexts(Player& a_player, std::string_view a_arguments) {
+    if (!a_arguments.empty()) throw CommandError("usage: texts");
+    std::cout << "open:";
+    for (const std::string& name : a_player.GetSight().OpenScreens()) std::cout << ' ' << name;
+    for (const std::string& label : Sight::Labels()) std::cout << "\n  " << label;
+    std::cout << std::endl;
+}
+
+void LooseTheMonkey(Player& a_player, std::string_view a_arguments) {
+    const std::string_view first = a_arguments.substr(0, a_arguments.find(' '));
+    const auto seed = ParseNumber<int>(first);
+    const auto seconds = ParseNumber<double>(TrimSpaces(a_arguments.substr(first.size())));
+    if (!seed || !seconds || !(*seconds >= 0.0)) throw CommandError("usage: monkey SEED SECONDS");
+    PlayLikeAMonkey(a_player, *seed, *seconds);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Player&, std::string_view a_arguments);
 };
 
 constexpr Command k_commands[] = {
-    {"shot", SaveFrame},
-    {"wait", Wait},
+    {"shot", SaveFrame},        {"wait", Wait},
+    {"until", WaitForName},     {"tap", Tap},
+    {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
     {"key", PressOrReleaseKey},
 };
 

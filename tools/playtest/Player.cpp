@@ -30,6 +30,17 @@ void Player::Wait(double a_seconds) {
     for (int frames = RoundToInt(a_seconds / k_frameSeconds); frames > 0; --frames) Step();
 }
 
+void Player::Send(HostEvent a_event) {
+    m_host.Post(std::move(a_event));
+    Step();
+}
+
+void Player::Touch(Vec2 a_point, double a_seconds) {
+    Send(PointerInput{PointerInput::Action::Press, a_point});
+    Wait(a_seconds);
+    Send(PointerInput{PointerInput::Action::Release, a_point});
+}
+
 void Player::WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what) {
     const double deadline = m_host.RealSeconds() + k_patienceSeconds;
     while (!a_condition()) {

@@ -9,6 +9,7 @@
 #include "engine/host/Application.h"
 #include "engine/host/HeadlessHost.h"
 #include "engine/render/textures/Bitmap.h"
+#include "playtest/Sight.h"
 
 /// A command that could not be carried out.
 class CommandError : public std::runtime_error {
@@ -42,12 +43,17 @@ public:
     Player(const HeadlessHost::Options& a_options, const std::string& a_scene, const ErrorWatch& a_errors);
 
     HeadlessHost& GetHost() { return m_host; }
+    const Sight& GetSight() const { return m_sight; }
 
     /// Runs one frame. Throws CommandError once the game has logged an error.
     void Step();
     /// The same, and gives the picture. No other frame is drawn, which keeps a script quick.
     Bitmap StepAndLook();
     void Wait(double a_seconds);
+    /// Runs the frame that receives the event.
+    void Send(HostEvent a_event);
+    /// Presses at a point of the window, and lets go after that long.
+    void Touch(Vec2 a_point, double a_seconds);
     /// Runs frames until the condition holds; throws CommandError, naming a_what, when patience runs out.
     void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);
 
@@ -55,4 +61,5 @@ private:
     const ErrorWatch& m_errors;
     HeadlessHost m_host;
     Application m_application;
+    Sight m_sight;
 };
