@@ -8,8 +8,6 @@
 namespace {
 
 constexpr int k_width = 2048;
-/// Each field goes on this far beyond its cell, for filtering to read.
-constexpr int k_gutter = 1;
 
 }  // namespace
 

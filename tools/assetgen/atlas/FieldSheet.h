@@ -9,6 +9,9 @@
 /// Packs distance fields into one grey picture.
 class FieldSheet {
 public:
+    /// Each field goes on this many pixels beyond its cell. The last of them is for filtering to read.
+    static constexpr int k_gutter = 3;
+
     /// From a point, in pixels from the cell's lower left corner, to the edge; negative inside.
     using Distance = std::function<float(Vec2)>;
 

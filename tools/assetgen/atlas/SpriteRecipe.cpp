@@ -62,6 +62,7 @@ void SpriteRecipe::Describe(Fields<SpriteRecipe>& a_fields) {
 void SpriteRecipe::Bake(FieldSheet& a_sheet, UISprite& a_sprite) const {
     a_sprite.size = size;
     a_sprite.border = border;
+    a_sprite.margin = (FieldSheet::k_gutter - 1) / detail;
     a_sprite.center = center;
     a_sprite.softness = softness;
     a_sprite.range = std::max(k_rangeInPixels / detail, softness);

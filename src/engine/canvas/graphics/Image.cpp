@@ -7,9 +7,9 @@ REGISTER_TYPE(Image);
 namespace {
 
 /// The four lines that cut a rectangle into nine, as their points on its diagonal.
-std::array<Vec2, 4> SliceLines(const Rect& a_rect, const Edges& a_border, Vec2 a_scale) {
-    return {a_rect.Min(), a_rect.Min() + a_border.Low() * a_scale, a_rect.Max() - a_border.High() * a_scale,
-            a_rect.Max()};
+std::array<Vec2, 4> SliceLines(const Rect& a_rect, const Edges& a_border, float a_margin, Vec2 a_scale) {
+    return {a_rect.Min() - a_margin * a_scale, a_rect.Min() + a_border.Low() * a_scale,
+            a_rect.Max() - a_border.High() * a_scale, a_rect.Max() + a_margin * a_scale};
 }
 
 Rect Cell(const std::array<Vec2, 4>& a_lines, int a_column, int a_row) {
@@ -81,10 +81,12 @@ void Image::AddSlices(const UISprite& a_sprite, UIMesh& a_mesh) const {
     const Vec2 fitting = bounds.Size() / glm::max(border.Total(), 0.001f);
     const float scale = std::min({m_cornerSize > 0.0f ? m_cornerSize / widest : 1.0f, fitting.x, fitting.y});
 
-    const auto lines = SliceLines(bounds, border, Vec2(scale));
+    // A shape that reaches its rectangle's sides needs a little room beyond them to smooth its edge in.
+    const float margin = std::min(a_sprite.margin, 1.0f / scale);
+    const auto lines = SliceLines(bounds, border, margin, Vec2(scale));
     const FieldEdge edge{.range = a_sprite.range * scale, .softness = a_sprite.softness * scale};
     for (const auto& layer : a_sprite.layers) {
-        const auto uvLines = SliceLines(layer.uv, border, layer.uv.Size() / a_sprite.size);
+        const auto uvLines = SliceLines(layer.uv, border, margin, layer.uv.Size() / a_sprite.size);
         for (int cell = 0; cell < 9; ++cell) {
             const bool isCenter = cell == 4;
             if (isCenter && (!m_fillCenter || a_sprite.center == UISprite::Center::Empty)) continue;

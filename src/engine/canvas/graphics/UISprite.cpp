@@ -8,7 +8,7 @@ void UISprite::Layer::Describe(Fields<Layer>& a_fields) {
 }
 
 void UISprite::Describe(Fields<UISprite>& a_fields) {
-    a_fields.FIELD(layers).FIELD(size).FIELD(border).FIELD(range).FIELD(softness).FIELD(center);
+    a_fields.FIELD(layers).FIELD(size).FIELD(border).FIELD(range).FIELD(softness).FIELD(margin).FIELD(center);
 }
 
 Asset<UISprite> UISprite::Load(const std::string& a_address) {

@@ -35,5 +35,6 @@ public:
     Edges border;           ///< the part that a sliced image does not stretch
     float range = 0.0f;     ///< see FieldEdge
     float softness = 0.0f;  ///< see FieldEdge
+    float margin = 0.0f;    ///< how far the field goes on beyond the size
     Center center = Center::Mixed;
 };
