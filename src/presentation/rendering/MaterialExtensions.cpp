@@ -24,7 +24,8 @@ void MaterialExtensions::SetGuid(Material& a_material, std::string_view a_name, 
         throw std::invalid_argument(Format("\"{0}\" is not a GUID", a_guid));
     }
     for (std::size_t group = 0; group < k_groups; ++group) {
-        a_material.SetInt(GroupProperty(a_name, group), std::stoi(digits.substr(group * k_groupDigits, k_groupDigits), nullptr, 16));
+        a_material.SetInt(GroupProperty(a_name, group),
+                          std::stoi(digits.substr(group * k_groupDigits, k_groupDigits), nullptr, 16));
     }
 }
 

@@ -1,6 +1,5 @@
 #include "presentation/rendering/SceneRenderSettings.h"
 
-
 #include "engine/host/Application.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"

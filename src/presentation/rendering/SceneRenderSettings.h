@@ -9,8 +9,8 @@
 class SceneRenderSettings final : public Component {
 public:
     NESTED_ENUM(FogOverride, None, Off, On = 3);
-    NESTED_ENUM(DebugMode, Off, Albedo, Roughness, Metalness, Occlusion, Normals, VertexColours, Chrome, DiffuseLighting,
-                MetallicSpec);
+    NESTED_ENUM(DebugMode, Off, Albedo, Roughness, Metalness, Occlusion, Normals, VertexColours, Chrome,
+                DiffuseLighting, MetallicSpec);
 
     static void Describe(Fields<SceneRenderSettings>& a_fields);
     /// Null once it is gone.

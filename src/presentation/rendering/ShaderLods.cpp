@@ -11,7 +11,8 @@ void ShaderLods::Create() {
 void ShaderLods::SetLod(int a_lod) {
     using enum ResolutionScale;
     Get().m_lod = a_lod;
-    for (int lod = LowLod; lod <= HighLod; ++lod) RenderSystem::Current().Globals().SetKeyword(GetLodKeyword(lod), lod == a_lod);
+    for (int lod = LowLod; lod <= HighLod; ++lod)
+        RenderSystem::Current().Globals().SetKeyword(GetLodKeyword(lod), lod == a_lod);
     const bool high = a_lod == HighLod;
     EnableParticleShading(high);
     EnableReflectionCubemapBlending(high);

@@ -7,7 +7,8 @@
 void Texture2D_EncodeToTGA::SaveToTGA(const Texture& a_texture, const Path& a_filePath) {
     const auto faces = a_texture.Faces();
     const IVec2 size = a_texture.Size();
-    if (faces.size() != 1 || faces[0].GetChannels() != Bitmap::Channels::Rgba || std::max(size.x, size.y) > UINT16_MAX) {
+    if (faces.size() != 1 || faces[0].GetChannels() != Bitmap::Channels::Rgba ||
+        std::max(size.x, size.y) > UINT16_MAX) {
         throw std::invalid_argument("the texture's data do not suit a 32-bit TGA file");
     }
     std::string file;

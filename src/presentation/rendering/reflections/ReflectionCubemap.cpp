@@ -32,7 +32,8 @@ void ReflectionCubemap::CalcInfluenceWeight(Vec3 a_position) {
     }
 }
 
-void ReflectionCubemap::SetShaderProperties(PropertyBlock& a_material, const ReflectionCubemapPropertyIDs& a_ids) const {
+void ReflectionCubemap::SetShaderProperties(PropertyBlock& a_material,
+                                            const ReflectionCubemapPropertyIDs& a_ids) const {
     a_material.SetTexture(a_ids.m_cubemapID, m_cubemap);
     a_material.SetVector(a_ids.m_posAndHDRScaleID, Vec4(GetTransform().Position(), m_exposure));
     a_material.SetVector(a_ids.m_minID, Vec4(m_bounds.min, 0.0f));
@@ -67,11 +68,13 @@ void ReflectionCubemap::Capture() {
     camera.SetFieldOfView(90.0f);
     camera.SetClipRange(camera.NearClip(), m_drawDistance);
     camera.SetCullingMask(LayerMask::Only(Layers::Find(m_reflectionLayer).value_or(0)));
-    camera.SetTarget(std::make_shared<RenderTexture>(RenderTexture::Options{.size = IVec2(m_cubemapSize), .depthBits = 24}));
+    camera.SetTarget(
+        std::make_shared<RenderTexture>(RenderTexture::Options{.size = IVec2(m_cubemapSize), .depthBits = 24}));
 
     std::vector<Bitmap> faces;
     for (int face = 0; face < Cubemap::k_faceCount; ++face) {
-        eye.GetTransform().SetRotation(LookRotation(Cubemap::Direction(face, {0.5f, 0.5f}), Cubemap::Direction(face, {0.5f, 0.0f})));
+        eye.GetTransform().SetRotation(
+            LookRotation(Cubemap::Direction(face, {0.5f, 0.5f}), Cubemap::Direction(face, {0.5f, 0.0f})));
         camera.Render();
         faces.push_back(RenderSystem::Current().ReadPixels(camera.Target().get()));
     }
@@ -87,5 +90,6 @@ void ReflectionCubemap::OnCreate() {
 
 void ReflectionCubemap::OnDestroy() {
     PropertyBlock& globals = RenderSystem::Current().Globals();
-    if (globals.GetTexture(m_globalPropertyIDs.m_cubemapID) == m_cubemap) SetNullShaderProperties(globals, m_globalPropertyIDs);
+    if (globals.GetTexture(m_globalPropertyIDs.m_cubemapID) == m_cubemap)
+        SetNullShaderProperties(globals, m_globalPropertyIDs);
 }

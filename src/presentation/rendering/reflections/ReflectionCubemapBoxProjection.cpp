@@ -3,7 +3,13 @@
 #include "presentation/rendering/reflections/ReflectionCubemap.h"
 
 void ReflectionCubemapBoxProjection::Describe(Fields<ReflectionCubemapBoxProjection>& a_fields) {
-    a_fields.FIELD(CubemapPos).FIELD(BoxMinX).FIELD(BoxMaxX).FIELD(BoxMinY).FIELD(BoxMaxY).FIELD(BoxMinZ).FIELD(BoxMaxZ);
+    a_fields.FIELD(CubemapPos)
+        .FIELD(BoxMinX)
+        .FIELD(BoxMaxX)
+        .FIELD(BoxMinY)
+        .FIELD(BoxMaxY)
+        .FIELD(BoxMinZ)
+        .FIELD(BoxMaxZ);
 }
 
 void ReflectionCubemapBoxProjection::SetShaderProperties(Material& a_material) const {

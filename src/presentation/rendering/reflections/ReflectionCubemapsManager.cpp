@@ -50,12 +50,14 @@ void ReflectionCubemapsManager::GetCubemaps(Vec3 a_position) {
     self.FindOverlapping(a_position);
     const auto& found = self.m_overlappingCubemaps;
     if (found.empty()) {
-        Log::Info("No influencing cubemaps for car position: ({0:F4}, {1:F4}, {2:F4})", a_position.x, a_position.y, a_position.z);
+        Log::Info("No influencing cubemaps for car position: ({0:F4}, {1:F4}, {2:F4})", a_position.x, a_position.y,
+                  a_position.z);
         self.m_activeCubemaps = {};
     } else if (found.size() == 1 || !ShaderLods::ReflectionCubemapBlending() || found[0]->InfluenceWeight() <= 0.0f) {
         self.m_activeCubemaps = {1, {1.0f, 0.0f}, {found[0], nullptr}};
     } else {
-        self.m_activeCubemaps = {2, BlendWeights({found[0]->InfluenceWeight(), found[1]->InfluenceWeight()}), {found[0], found[1]}};
+        self.m_activeCubemaps = {
+            2, BlendWeights({found[0]->InfluenceWeight(), found[1]->InfluenceWeight()}), {found[0], found[1]}};
     }
 }
 

@@ -27,7 +27,8 @@ void ReflectionShowcase::OnUpdate() {
     for (int slot = 0; slot < ReflectionCubemapsManager::ActiveCubemaps::MaxCubemaps; ++slot) {
         const ReflectionCubemapPropertyIDs ids(slot + 1);
         const ReflectionCubemap* cubemap = active.Cubemaps[slot].Get();
-        cubemap ? cubemap->SetShaderProperties(material, ids) : ReflectionCubemap::SetNullShaderProperties(material, ids);
+        cubemap ? cubemap->SetShaderProperties(material, ids)
+                : ReflectionCubemap::SetNullShaderProperties(material, ids);
         if (slot == 0) material.SetFloat(ids.m_blend, active.Weights[0]);
     }
     active.SetShaderKeywords(material);

@@ -14,7 +14,7 @@ private:
     void OnDestroy() override;
 
     Handle<Renderer> m_renderer;
-    Vec3 m_swing;  ///< metres to either side
+    Vec3 m_swing;           ///< metres to either side
     float m_period = 8.0f;  ///< seconds
 
     Vec3 m_middle;
