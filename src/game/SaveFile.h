@@ -19,4 +19,9 @@ void Read(std::string_view a_name, std::span<const Nrbf::Class* const> a_classes
           const std::function<void(const Nrbf::Value&)>& a_decode);
 void Remove(std::string_view a_name);
 
+/// For a decoder: makes the file unreadable unless the condition holds.
+inline void Require(bool a_condition, const char* a_otherwise) {
+    if (!a_condition) throw DataError(a_otherwise);
+}
+
 }  // namespace SaveFile

@@ -4,6 +4,7 @@
 #include <memory>
 #include <random>
 
+#include "app/setup/standins/LocalAnalytics.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/math/Random.h"
 #include "engine/host/Application.h"
@@ -17,9 +18,10 @@ constexpr const char* k_title = "Featherfoot";
 
 }  // namespace
 
-void InstallServices(Application& /*a_application*/) {
+void InstallServices(Application& a_application) {
     // Even with no camera, something has to wipe the window.
     RenderSystem::Current();
+    InstallLocalAnalytics(a_application);
 }
 
 int RunInWindow(const std::function<bool(Application&)>& a_start) {

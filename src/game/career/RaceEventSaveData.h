@@ -85,8 +85,6 @@ public:
     std::vector<CoinRange> CoinRewards;
 
 private:
-    friend class RaceEventSaveFormat;
-
     void FillLeaderboard(const RaceEventData& a_event);
     void RecordTimes(float a_playerTime, float a_opponentTime, std::span<const float> a_simulatedTimes);
     void RankStageResults();
