@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/animation/animator/AnimatorController.h"
 #include "engine/canvas/controls/Control.h"
 #include "ui/drivers/KelvoAnimatedUI.h"
 #include "ui/names/ActionNames.h"

@@ -39,6 +39,8 @@ public:
     void ResetTrigger(const std::string& a_trigger);
     /// The triggered animation reaches its end at the next evaluation.
     void FastForward(const std::string& a_trigger);
+    /// Drops the animation and its callback, and puts back the authored values.
+    void Cancel();
     void SetInt(const std::string& a_name, int a_value) { SetFloat(a_name, static_cast<float>(a_value)); }
     void SetBool(const std::string& a_name, bool a_value) { SetFloat(a_name, a_value ? 1.0f : 0.0f); }
     void SetFloat(const std::string& a_name, float a_value);

@@ -49,6 +49,7 @@ void Animator::SetController(Asset<const AnimatorController> a_controller) {
     m_state = nullptr;
     m_stateName.clear();
     m_bound = false;
+    m_bindings.clear();
 }
 
 void Animator::SetTrigger(const std::string& a_name) {
@@ -85,6 +86,17 @@ bool Animator::IsInTransition() const {
     return IsFading() || (m_state && !m_state->next.empty());
 }
 
+bool Animator::IsAboutToChange() const {
+    if (!m_controller) return false;
+    const auto isAnswered = [this](const std::string& a_trigger) { return FindTransition(a_trigger) || m_controller->FindState(a_trigger); };
+    return !m_bound || std::ranges::any_of(m_triggers, isAnswered) || FindTransition({});
+}
+
+void Animator::Rewind() {
+    for (PropertyBinding& binding : m_bindings) binding.Set(binding.Rest());
+    SetController(m_controller);
+}
+
 void Animator::Advance(float a_seconds) {
     if (!m_controller) return;
     if (!m_bound) Bind();
@@ -96,7 +108,6 @@ void Animator::Advance(float a_seconds) {
 
 void Animator::Bind() {
     m_bound = true;
-    m_bindings.clear();
     for (const auto& [property, channels, optional] : m_controller->Slots()) {
         if (m_bindings.emplace_back(Object(), property, channels) || optional) continue;
         Log::Error("Animator: {0} has no {1} to drive at \"{2}\"", Object().FullName(),

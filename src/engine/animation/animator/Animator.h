@@ -40,6 +40,11 @@ public:
     /// Whether the state is still fading in, or another is to follow it.
     bool IsInTransition() const;
 
+    /// Whether the next evaluation will enter a state.
+    bool IsAboutToChange() const;
+
+    /// Puts back the authored values and starts afresh.
+    void Rewind();
     /// Moves on and writes the values, as happens each frame.
     void Advance(float a_seconds);
 

@@ -1,0 +1,30 @@
+#include "ui/interaction/InvisibleHitZone.h"
+
+#include "engine/canvas/UIRect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/World.h"
+
+namespace {
+
+struct HitZoneSettings {
+    bool debug = false;
+};
+
+constexpr Color k_debugTint{0.0f, 1.0f, 0.0f, 100.0f / 255};
+
+}  // namespace
+
+REGISTER_TYPE(InvisibleHitZone);
+
+bool InvisibleHitZone::Debug() {
+    return World::Service<HitZoneSettings>().debug;
+}
+
+void InvisibleHitZone::SetDebug(bool a_debug) {
+    World::Service<HitZoneSettings>().debug = a_debug;
+    for (InvisibleHitZone* zone : Scenes::Current().FindComponents<InvisibleHitZone>(true)) zone->SetMeshDirty();
+}
+
+void InvisibleHitZone::FillMesh(UIMesh& a_mesh) {
+    if (Debug()) a_mesh.push_back(UIQuad::FromRect(GetRect().Bounds(), k_debugTint));
+}
