@@ -21,7 +21,8 @@ void UIScreenShotBlur::OnCreate() {
     const IVec2 window = Host::Current().WindowSize();
     const int height = window.x > 0 ? RoundToInt(static_cast<double>(m_renderTextureSize) * window.y / window.x) : 0;
     if (height <= 0) return Log::Error("UIScreenShotBlur unable to create the blur render texture!");
-    m_renderTexture = std::make_shared<RenderTexture>(RenderTexture::Options{.size = {m_renderTextureSize, height}, .depthBits = 24});
+    m_renderTexture =
+        std::make_shared<RenderTexture>(RenderTexture::Options{.size = {m_renderTextureSize, height}, .depthBits = 24});
 }
 
 void UIScreenShotBlur::StartCapture() {

@@ -16,7 +16,9 @@ void CopyButtonTextToClipboard::OnStart() {
 
 void CopyButtonTextToClipboard::OnPointerDown(const PointerEvent& /*a_event*/) {
     if (!m_text) {
-        return Log::Warning("No Text component found on this CopyButtonTextToClipboard gameObject. Only add this to existing Text objects that are raycastTarget true.");
+        return Log::Warning(
+            "No Text component found on this CopyButtonTextToClipboard gameObject. Only add this to existing Text "
+            "objects that are raycastTarget true.");
     }
     Host::Current().SetClipboard(m_text->GetText());
     Log::Info("Copied '{0}' to clipboard", m_text->GetText());

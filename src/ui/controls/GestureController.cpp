@@ -44,7 +44,8 @@ bool GestureController::WaitingForScreens() {
 }
 
 void GestureController::SetWaitingForScreens(bool a_waiting) {
-    if (std::exchange(Gate().waitingForScreens, a_waiting) && !a_waiting) Gate().nextFrameTimer = Time::Unscaled() + k_nextFrameTime;
+    if (std::exchange(Gate().waitingForScreens, a_waiting) && !a_waiting)
+        Gate().nextFrameTimer = Time::Unscaled() + k_nextFrameTime;
 }
 
 void GestureController::EnableInput(bool a_state) {

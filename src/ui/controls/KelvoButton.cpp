@@ -65,14 +65,16 @@ bool KelvoButton::ActionRequiresParentItem() const {
 }
 
 void KelvoButton::FindParentScreen() {
-    if (!m_parentScreen && ActionRequiresParentScreen()) m_parentScreen = GetComponentInParent<ScreenEventCollector>(true);
+    if (!m_parentScreen && ActionRequiresParentScreen())
+        m_parentScreen = GetComponentInParent<ScreenEventCollector>(true);
 }
 
 void KelvoButton::FindParentItem() {
     if (!m_parentItem && ActionRequiresParentItem()) m_parentItem = GetComponentInParent<ItemEventCollector>(true);
 }
 
-void KelvoButton::SetAction(ButtonActionTypeClass a_actionType, ScreenNamesClass a_screenName, PopupNamesClass a_popupName, Callback<> a_customEvents) {
+void KelvoButton::SetAction(ButtonActionTypeClass a_actionType, ScreenNamesClass a_screenName,
+                            PopupNamesClass a_popupName, Callback<> a_customEvents) {
     m_actionType = std::move(a_actionType);
     m_targetScreen = std::move(a_screenName);
     m_targetPopup = std::move(a_popupName);
@@ -92,7 +94,8 @@ void KelvoButton::OnPointerDown(const PointerEvent& a_event) {
 
 void KelvoButton::OnPointerClick(const PointerEvent& a_event) {
     if (!GestureController::CanPress(*this, m_delayActionBy, m_allowMultitouch)) return;
-    if (OnClickSound() != SoundClipNames::None) EventRouter::Global().RouteEvent(KelvoAudioEventCode::PlayButtonPressedSound);
+    if (OnClickSound() != SoundClipNames::None)
+        EventRouter::Global().RouteEvent(KelvoAudioEventCode::PlayButtonPressedSound);
     if (m_animManager) m_animManager->SetTrigger(IsInteractable() ? k_clickTrigger : k_disabledClickTrigger);
 
     if (m_delayActionBy <= 0.0f) return Execute(a_event);

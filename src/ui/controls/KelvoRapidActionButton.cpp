@@ -57,7 +57,8 @@ void KelvoRapidActionButton::OnParentChanged() {
 }
 
 void KelvoRapidActionButton::FindParentScreen() {
-    if (!m_parentScreen && ActionRequiresParentScreen()) m_parentScreen = GetComponentInParent<ScreenEventCollector>(true);
+    if (!m_parentScreen && ActionRequiresParentScreen())
+        m_parentScreen = GetComponentInParent<ScreenEventCollector>(true);
 }
 
 void KelvoRapidActionButton::SetCooldownGauge(Image* a_gauge) {
@@ -150,7 +151,9 @@ void KelvoRapidActionButton::UpdateCooldown() {
     m_isCoolingDown = Time::Scaled() <= m_nextTrigger;
     if (m_parentScreen && m_isPressed && !m_wasRefused && m_cooldownTime > 0.0f) CheckNextTrigger();
     if (!m_cooldownGauge || !m_useCooldownGauge) return;
-    if (m_isCoolingDown) m_cooldownGauge->SetFillAmount(InverseLerp(0.0f, m_cooldownTime, static_cast<float>(m_nextTrigger - Time::Scaled())));
+    if (m_isCoolingDown)
+        m_cooldownGauge->SetFillAmount(
+            InverseLerp(0.0f, m_cooldownTime, static_cast<float>(m_nextTrigger - Time::Scaled())));
     m_cooldownGauge->SetEnabled(m_isCoolingDown);
 }
 
@@ -158,7 +161,8 @@ void KelvoRapidActionButton::UpdatePressure() {
     if (Time::Unscaled() < m_nextPressureUpdate) return;
     m_nextPressureUpdate = Time::Unscaled() + m_sampleTime;
     const float pressure = NearestPressure();
-    if (m_useBlendTree && m_animManager) m_animManager->SetFloat(k_pressureParameter, InverseLerp(m_minPressure, m_maxPressure, pressure));
+    if (m_useBlendTree && m_animManager)
+        m_animManager->SetFloat(k_pressureParameter, InverseLerp(m_minPressure, m_maxPressure, pressure));
     if (m_parentScreen) m_parentScreen->RapidActionPressure(ActionType(), pressure, m_customActionString, &Object());
 }
 
@@ -206,7 +210,8 @@ void KelvoRapidActionButton::OnStateChange(RapidActionButtonState a_state) {
     using enum RapidActionButtonState;
     m_currentState = a_state;
     if (!m_animManager || a_state == None) return;
-    if (a_state == Pressed && Time::Unscaled() < m_enableTime + k_stateHoldSeconds) return m_animManager->FastForward(k_pressedTrigger);
+    if (a_state == Pressed && Time::Unscaled() < m_enableTime + k_stateHoldSeconds)
+        return m_animManager->FastForward(k_pressedTrigger);
     if (a_state == Normal) m_animManager->ResetTrigger(k_pressedTrigger);
     m_animManager->SetTrigger(EnumName(a_state));
 }

@@ -23,7 +23,8 @@ void ToggleSwitchGroup::UnregisterToggle(ToggleSwitch& a_toggle) {
 
 void ToggleSwitchGroup::ValidateToggleIsInGroup(const ToggleSwitch* a_toggle) const {
     if (a_toggle && std::ranges::count(m_Toggles, a_toggle, &Handle<ToggleSwitch>::Get) > 0) return;
-    throw std::invalid_argument(Format("ToggleSwitch {0} is not part of ToggleGroup {1}", a_toggle ? a_toggle->Name() : "", Name()));
+    throw std::invalid_argument(
+        Format("ToggleSwitch {0} is not part of ToggleGroup {1}", a_toggle ? a_toggle->Name() : "", Name()));
 }
 
 void ToggleSwitchGroup::NotifyToggleOn(const ToggleSwitch* a_toggle) const {

@@ -23,7 +23,8 @@ void AnimatedFillBar::SetColor(Color a_color) const {
 
 void AnimatedFillBar::OnLateUpdate() {
     if (!KelvoUIUtils::IsLive(m_fill.Get()) || m_max == 0) return;
-    if (m_mode == Mode::LerpOverTime) m_progress = Lerp(m_progress, m_progressTarget, m_instant ? 1.0f : m_move.Factor(m_easing, m_lerpTime));
+    if (m_mode == Mode::LerpOverTime)
+        m_progress = Lerp(m_progress, m_progressTarget, m_instant ? 1.0f : m_move.Factor(m_easing, m_lerpTime));
     const float amount = Lerp<float>(m_startValue, m_endValue, m_progress) / m_max;
     if (!Approximately(m_fill->FillAmount(), amount)) m_fill->SetFillAmount(amount);
 }

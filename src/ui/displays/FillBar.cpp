@@ -7,7 +7,13 @@
 REGISTER_TYPE(FillBar);
 
 void FillBar::Describe(Fields<FillBar>& a_fields) {
-    a_fields.Base<Component>().FIELD(m_fill).FIELD(m_min).FIELD(m_max).FIELD(m_fillStart).FIELD(m_fillMax).FIELD(m_lerp);
+    a_fields.Base<Component>()
+        .FIELD(m_fill)
+        .FIELD(m_min)
+        .FIELD(m_max)
+        .FIELD(m_fillStart)
+        .FIELD(m_fillMax)
+        .FIELD(m_lerp);
 }
 
 void FillBar::ShowDelta(float a_min, float a_max, float a_fillStart, float a_fillEnd) {

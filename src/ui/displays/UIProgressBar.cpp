@@ -16,7 +16,8 @@ void UIProgressBar::SetProgress(float a_filledAmount, float a_targetAmount, cons
     if (a_targetAmount == 0.0f) return;
     const float progress = a_filledAmount / a_targetAmount;
     if (m_progressText) {
-        m_progressText->SetText(a_textOverride.empty() ? Format("{0} / {1}", a_filledAmount, a_targetAmount) : a_textOverride);
+        m_progressText->SetText(a_textOverride.empty() ? Format("{0} / {1}", a_filledAmount, a_targetAmount)
+                                                       : a_textOverride);
         m_progressText->SetColor(progress >= 1.0f ? m_textCompleteColour : m_textInProgressColour);
     }
     UpdateProgressBar(progress);

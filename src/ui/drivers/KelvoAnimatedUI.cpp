@@ -4,8 +4,8 @@
 
 #include "engine/animation/animator/Animator.h"
 #include "engine/canvas/graphics/Graphic.h"
-#include "foundation/core/KelvoCore.h"
 #include "engine/scene/Time.h"
+#include "foundation/core/KelvoCore.h"
 #include "ui/drivers/RectTransformDummy.h"
 #include "ui/helpers/KelvoUIUtils.h"
 
@@ -44,7 +44,8 @@ void KelvoAnimatedUI::SetTrigger(const std::string& a_trigger, Callback<> a_call
 
 void KelvoAnimatedUI::FastForward(const std::string& a_trigger) {
     Setup();
-    if (HasController()) Play(a_trigger, std::numeric_limits<float>::max(), {this, &KelvoAnimatedUI::FastForwardFinished});
+    if (HasController())
+        Play(a_trigger, std::numeric_limits<float>::max(), {this, &KelvoAnimatedUI::FastForwardFinished});
 }
 
 void KelvoAnimatedUI::FastForwardFinished() {

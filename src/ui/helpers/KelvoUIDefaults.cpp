@@ -27,11 +27,18 @@ struct FoldOutFlags {
         for (auto& [key, value] : entries) value = SettingsStore::Current().GetInt(key, value ? 1 : 0) > 0;
     }
 
-    std::array<Entry, 7> entries{{{"UIDEF_CHARACTER", true}, {"UIDEF_PARAGRAPH", true}, {"UIDEF_AUDIO"}, {"UIDEF_FEEDBACK"}, {"UIDEF_ADVANCED"}, {"UIDEF_EXTRAS"}, {"UIDEF_SHOW_HITZONES"}}};
+    std::array<Entry, 7> entries{{{"UIDEF_CHARACTER", true},
+                                  {"UIDEF_PARAGRAPH", true},
+                                  {"UIDEF_AUDIO"},
+                                  {"UIDEF_FEEDBACK"},
+                                  {"UIDEF_ADVANCED"},
+                                  {"UIDEF_EXTRAS"},
+                                  {"UIDEF_SHOW_HITZONES"}}};
     bool areLoaded = false;
 };
 
-Asset<const AnimatorController> FindAnimation(const std::vector<KelvoUIDefaults::StandardAnimation>& a_animations, std::string_view a_name, std::string (*a_normalise)(std::string_view)) {
+Asset<const AnimatorController> FindAnimation(const std::vector<KelvoUIDefaults::StandardAnimation>& a_animations,
+                                              std::string_view a_name, std::string (*a_normalise)(std::string_view)) {
     for (const auto& [name, controller] : a_animations) {
         if (a_normalise(name) == StringExtensions::ToLower(a_name)) return controller;
     }

@@ -21,6 +21,8 @@ void UIExtensionMethods::CloneOther(UIRect& a_rect, const UIRect& a_other) {
 
 bool UIExtensionMethods::IsValidIndentifier(std::string_view a_text) {
     const auto isDigit = [](char a_c) { return a_c >= '0' && a_c <= '9'; };
-    const auto isAllowed = [&](char a_c) { return isDigit(a_c) || (a_c >= 'a' && a_c <= 'z') || (a_c >= 'A' && a_c <= 'Z') || a_c == '_'; };
+    const auto isAllowed = [&](char a_c) {
+        return isDigit(a_c) || (a_c >= 'a' && a_c <= 'z') || (a_c >= 'A' && a_c <= 'Z') || a_c == '_';
+    };
     return !a_text.empty() && !isDigit(a_text.front()) && std::ranges::all_of(a_text, isAllowed);
 }

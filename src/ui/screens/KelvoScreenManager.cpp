@@ -18,7 +18,8 @@ struct SharedState {
 
 bool WasBackKeyPressed() {
     const Input& input = Input::Current();
-    const bool pressed = input.WasPressed(Key::Escape) || input.WasPressed(Key::JoystickButton0) || input.WasPressed(Key::Backspace);
+    const bool pressed =
+        input.WasPressed(Key::Escape) || input.WasPressed(Key::JoystickButton0) || input.WasPressed(Key::Backspace);
     return pressed && !UIEvents::Current().AreKeysTaken();
 }
 
@@ -68,7 +69,9 @@ void KelvoScreenManager::OnCreate() {
 void KelvoScreenManager::Subscribe() {
     using Code = KelvoUIEventCode;
     const auto on = [this](Code a_code, void (KelvoScreenManager::*a_handler)(const Boxed&)) {
-        SubscribeTo(a_code, {this, [this, a_handler](EnumValue, const Boxed& a_parameter) { (this->*a_handler)(a_parameter); }});
+        SubscribeTo(a_code, {this, [this, a_handler](EnumValue, const Boxed& a_parameter) {
+                                 (this->*a_handler)(a_parameter);
+                             }});
     };
     on(Code::GoToScreen, &KelvoScreenManager::OnOpenScreenEvent);
     on(Code::OpenPopup, &KelvoScreenManager::OnOpenPopupEvent);
@@ -83,7 +86,8 @@ void KelvoScreenManager::Subscribe() {
     on(Code::CloseUnusedOverlays, &KelvoScreenManager::OnCloseUnusedOverlays);
     on(Code::Prewarm, &KelvoScreenManager::OnPrewarm);
     on(Code::RefreshContent, &KelvoScreenManager::OnRefreshContent);
-    for (const Code code : {Code::DestroyScreen, Code::DestroyPopup, Code::DestroyOverlay}) on(code, &KelvoScreenManager::OnDestroyNamed);
+    for (const Code code : {Code::DestroyScreen, Code::DestroyPopup, Code::DestroyOverlay})
+        on(code, &KelvoScreenManager::OnDestroyNamed);
     SubscribeTo(Code::DestroyAllPopups, {this, &KelvoScreenManager::OnDestroyAllPopups});
 }
 
@@ -178,7 +182,8 @@ int KelvoScreenManager::GetHighestSortingOrderExcludingScreen(const KelvoScreenB
     int highest = -1;
     for (const auto& [index, record] : m_dict) {
         const KelvoScreenBase* screen = record->m_instance.Get();
-        if (screen != a_screenToExclude && IsShown(screen)) highest = std::max(highest, screen->GetHighestSortingOrder());
+        if (screen != a_screenToExclude && IsShown(screen))
+            highest = std::max(highest, screen->GetHighestSortingOrder());
     }
     if (highest >= 0) return highest + 1;
     Log::Warning("GetHighestSortingOrderExcludingScreen did not find an open screen!");
@@ -186,7 +191,8 @@ int KelvoScreenManager::GetHighestSortingOrderExcludingScreen(const KelvoScreenB
 }
 
 void KelvoScreenManager::RaycastPopupSortingOrder(KelvoScreenBase& a_popup) const {
-    a_popup.SetSortingOrder(std::max({GetHighestSortingOrderExcludingScreen(&a_popup), k_minPopupSorting, a_popup.DefaultSorting()}));
+    a_popup.SetSortingOrder(
+        std::max({GetHighestSortingOrderExcludingScreen(&a_popup), k_minPopupSorting, a_popup.DefaultSorting()}));
 }
 
 void KelvoScreenManager::CheckForScreenCollision(KelvoScreenBase& a_screen) {
@@ -219,7 +225,8 @@ void KelvoScreenManager::LogScreenCollision(const std::string& a_stayed, const s
 }
 
 void KelvoScreenManager::OnOpenScreenEvent(const Boxed& a_parameter) {
-    const auto request = a_parameter.As<EventPayloadGoToScreen>().value_or(EventPayloadGoToScreen(NameIn<ScreenNames>(a_parameter), ArrayOrNothing(a_parameter)));
+    const auto request = a_parameter.As<EventPayloadGoToScreen>().value_or(
+        EventPayloadGoToScreen(NameIn<ScreenNames>(a_parameter), ArrayOrNothing(a_parameter)));
     if (request.m_target == ScreenNames::None) return Log::Warning("Ignoring goto screen request None!");
     OpenScreen(request.m_target, request.m_payload, request.m_isForward);
 }

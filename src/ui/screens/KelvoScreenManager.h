@@ -78,7 +78,9 @@ protected:
 
 private:
     static bool IsOpen(const KelvoScreenBase* a_screen) { return a_screen && a_screen->IsOpen(); }
-    static bool IsShown(const KelvoScreenBase* a_screen) { return IsOpen(a_screen) || (a_screen && a_screen->IsEnabled()); }
+    static bool IsShown(const KelvoScreenBase* a_screen) {
+        return IsOpen(a_screen) || (a_screen && a_screen->IsEnabled());
+    }
     static bool IsAnyOpen(std::span<const ScreenResource> a_resources);
     KelvoScreenBase* InstanceAt(int a_resourceIndex) const;
 

@@ -9,7 +9,8 @@ ScreenResource* KelvoScreenManager::FindScreenResource(int a_resourceIndex) {
     auto& records = IsPopup(a_resourceIndex) ? m_popups : (IsOverlay(a_resourceIndex) ? m_overlays : m_screens);
     for (ScreenResource& record : records) {
         if (a_resourceIndex < 0 || record.m_resourceIndex != a_resourceIndex) continue;
-        if (!m_useExtraChecks || KelvoUIUtils::LooseName(record.m_id) == KelvoUIUtils::LooseName(name.ToString())) return &record;
+        if (!m_useExtraChecks || KelvoUIUtils::LooseName(record.m_id) == KelvoUIUtils::LooseName(name.ToString()))
+            return &record;
     }
     Log::Error(
         "KelvoScreenManager: <b>{0}</b> not found! Try to validate and rebuild enums\n"
@@ -39,13 +40,15 @@ void KelvoScreenManager::OnPrewarm(const Boxed& a_parameter) {
 
 void KelvoScreenManager::AddToLoadingQueue(ScreenResourceRequest a_request) {
     const auto queuedIn = [&a_request](std::deque<ScreenResourceRequest>& a_queue) {
-        const auto queued = std::ranges::find(a_queue, a_request.m_resourceIndex, &ScreenResourceRequest::m_resourceIndex);
+        const auto queued =
+            std::ranges::find(a_queue, a_request.m_resourceIndex, &ScreenResourceRequest::m_resourceIndex);
         return queued != a_queue.end() ? &*queued : nullptr;
     };
     ScreenResourceRequest* earlier = queuedIn(m_awaitingLoadQueue);
     if (!earlier) earlier = queuedIn(m_loadingQueue);
 
-    ScreenResource& record = *m_dict.try_emplace(a_request.m_resourceIndex, a_request.m_screenResourceToLoad).first->second;
+    ScreenResource& record =
+        *m_dict.try_emplace(a_request.m_resourceIndex, a_request.m_screenResourceToLoad).first->second;
     if (std::exchange(record.m_loadRequested, true) && !earlier) return;
 
     if (a_request.m_openOnLoad) GestureController::SetWaitingForScreens(true);

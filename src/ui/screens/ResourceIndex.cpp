@@ -9,7 +9,8 @@ namespace {
 const std::vector<EnumValue>& AllNames() {
     static const auto s_names = [] {
         std::vector<EnumValue> names;
-        for (const EnumInfo* kind : {&EnumInfoOf<ScreenNames>(), &EnumInfoOf<PopupNames>(), &EnumInfoOf<OverlayNames>()}) {
+        for (const EnumInfo* kind :
+             {&EnumInfoOf<ScreenNames>(), &EnumInfoOf<PopupNames>(), &EnumInfoOf<OverlayNames>()}) {
             for (const EnumInfo::Member& member : kind->Members().subspan(1)) names.emplace_back(*kind, member.value);
         }
         return names;

@@ -25,11 +25,13 @@ void ScreenEventCollector::Deselect(int a_index, SceneObject* a_source) {
     Relay(m_screenListener, &IScreenEventListener::Deselect, a_index, a_source);
 }
 
-bool ScreenEventCollector::RapidActionStart(RapidActionType a_action, const std::string& a_custom, SceneObject* a_source) {
+bool ScreenEventCollector::RapidActionStart(RapidActionType a_action, const std::string& a_custom,
+                                            SceneObject* a_source) {
     return !m_rapidListener || m_rapidListener->RapidActionStart(a_action, a_custom, a_source);
 }
 
-void ScreenEventCollector::RapidActionEnd(RapidActionType a_action, const std::string& a_custom, SceneObject* a_source) {
+void ScreenEventCollector::RapidActionEnd(RapidActionType a_action, const std::string& a_custom,
+                                          SceneObject* a_source) {
     Relay(m_rapidListener, &IRapidActionListener::RapidActionEnd, a_action, a_custom, a_source);
 }
 
@@ -37,6 +39,7 @@ void ScreenEventCollector::RapidAction(RapidActionType a_action, const std::stri
     Relay(m_rapidListener, &IRapidActionListener::RapidAction, a_action, a_custom, a_source);
 }
 
-void ScreenEventCollector::RapidActionPressure(RapidActionType a_action, float a_pressure, const std::string& a_custom, SceneObject* a_source) {
+void ScreenEventCollector::RapidActionPressure(RapidActionType a_action, float a_pressure, const std::string& a_custom,
+                                               SceneObject* a_source) {
     Relay(m_rapidListener, &IRapidActionListener::RapidActionPressure, a_action, a_pressure, a_custom, a_source);
 }

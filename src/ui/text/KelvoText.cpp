@@ -31,7 +31,11 @@ Alignment LeftOfRow(Alignment a_alignment) {
 REGISTER_TYPE(KelvoText);
 
 void KelvoText::Describe(Fields<KelvoText>& a_fields) {
-    a_fields.Base<Text>().FIELD(m_isLocalised).FIELD(m_noLocalisationNeeded).FIELD(m_localisationKey).FIELD(m_customKey);
+    a_fields.Base<Text>()
+        .FIELD(m_isLocalised)
+        .FIELD(m_noLocalisationNeeded)
+        .FIELD(m_localisationKey)
+        .FIELD(m_customKey);
     a_fields.FIELD(m_localistatonParameter).FIELD(m_horizontalWrapping).FIELD(m_verticalWrapping);
     a_fields.FIELD(m_ellipsisKerning).FIELD(m_useUnicode).FIELD(m_overrideColor).FIELD(m_ellipsisColor);
     a_fields.FIELD(m_forceAlwaysUpdateText).METHOD(ChangedLanguage);

@@ -36,7 +36,9 @@ void KelvoTextPro::LocaliseCurrent() {
     // A label that has never been active has not been created yet.
     if (!m_originalColour) m_originalColour = GetColor();
     const bool exists = KelvoText::LocaliseKeyExists(LocalisationKey());
-    if (!exists) Log::Warning("[KelvoTextPro] - MISSING localised string key {0} - {1}", KelvoUIUtils::GetComponentPath(*this), GetText());
+    if (!exists)
+        Log::Warning("[KelvoTextPro] - MISSING localised string key {0} - {1}", KelvoUIUtils::GetComponentPath(*this),
+                     GetText());
     SetText(exists ? KelvoText::Localise(LocalisationKey(), m_localistatonParameter) : EnumName(LocalisationKey()));
     SetColor(exists ? *m_originalColour : KelvoText::k_missingKeyColor);
 }

@@ -88,7 +88,9 @@ bool Animator::IsInTransition() const {
 
 bool Animator::IsAboutToChange() const {
     if (!m_controller) return false;
-    const auto isAnswered = [this](const std::string& a_trigger) { return FindTransition(a_trigger) || m_controller->FindState(a_trigger); };
+    const auto isAnswered = [this](const std::string& a_trigger) {
+        return FindTransition(a_trigger) || m_controller->FindState(a_trigger);
+    };
     return !m_bound || std::ranges::any_of(m_triggers, isAnswered) || FindTransition({});
 }
 
