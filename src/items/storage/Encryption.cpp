@@ -1,0 +1,87 @@
+#include "items/storage/Encryption.h"
+
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+#include <memory>
+
+#include "engine/core/Files.h"
+#include "engine/core/Format.h"
+#include "engine/core/data/Json.h"
+#include "engine/host/Application.h"
+
+namespace KelvoItemSystem::Encryption {
+namespace {
+
+constexpr std::size_t k_blockSize = 16;
+constexpr std::size_t k_keyLength = 16;
+
+enum class Direction { Decrypt, Encrypt };
+
+unsigned char* Bytes(std::string& a_text) { return reinterpret_cast<unsigned char*>(a_text.data()); }
+const unsigned char* Bytes(std::string_view a_text) { return reinterpret_cast<const unsigned char*>(a_text.data()); }
+
+std::string ToBase64(std::string_view a_bytes) {
+    std::string text(((a_bytes.size() + 2) / 3 * 4) + 1, '\0');
+    text.resize(EVP_EncodeBlock(Bytes(text), Bytes(a_bytes), static_cast<int>(a_bytes.size())));
+    return text;
+}
+
+std::string FromBase64(std::string_view a_text) {
+    std::string bytes(a_text.size(), '\0');
+    const int size = EVP_DecodeBlock(Bytes(bytes), Bytes(a_text), static_cast<int>(a_text.size()));
+    // The decoder counts the padding as data.
+    const int padding = int{a_text.ends_with('=')} + int{a_text.ends_with("==")};
+    if (size < padding) throw DataError("the text is not Base64");
+    bytes.resize(size - padding);
+    return bytes;
+}
+
+std::string InstallKey() {
+    const Path file = Application::Current().GetHost().DataFolder() / k_keyFileName;
+    if (Files::Exists(file)) {
+        if (auto key = Files::Read(file)) return *key;
+        throw KeyError(Format("cannot read {0}", file.string()));
+    }
+    std::string random(k_keyLength / 4 * 3, '\0');
+    if (RAND_bytes(Bytes(random), static_cast<int>(random.size())) != 1) throw KeyError("cannot make a cipher key");
+    std::string key = ToBase64(random);
+    if (const Files::Result written = Files::Write(file, key, Files::Access::OwnerOnly); !written) {
+        throw KeyError(written.error);
+    }
+    return key;
+}
+
+std::string Key() {
+    const std::string& configured = World::Service<Settings>().key;
+    std::string key = configured.empty() ? InstallKey() : configured;
+    if (key.size() != k_keyLength) throw KeyError(Format("the cipher key must have {0} characters", k_keyLength));
+    return key;
+}
+
+std::string RunCipher(std::string_view a_key, std::string_view a_input, Direction a_direction) {
+    const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> cipher(EVP_CIPHER_CTX_new(),
+                                                                                 &EVP_CIPHER_CTX_free);
+    std::string output(a_input.size() + k_blockSize, '\0');
+    int body = 0;
+    int tail = 0;
+    const int encrypt = a_direction == Direction::Encrypt ? 1 : 0;
+    if (!cipher || EVP_CipherInit_ex(cipher.get(), EVP_aes_128_ecb(), nullptr, Bytes(a_key), nullptr, encrypt) != 1 ||
+        EVP_CipherUpdate(cipher.get(), Bytes(output), &body, Bytes(a_input), static_cast<int>(a_input.size())) != 1 ||
+        EVP_CipherFinal_ex(cipher.get(), Bytes(output) + body, &tail) != 1) {
+        throw DataError("the text is damaged, or was written with another key");
+    }
+    output.resize(body + tail);
+    return output;
+}
+
+}  // namespace
+
+std::string EncryptData(std::string_view a_text) { return ToBase64(RunCipher(Key(), a_text, Direction::Encrypt)); }
+
+std::string DecryptData(std::string_view a_base64) {
+    const std::string key = Key();
+    return RunCipher(key, FromBase64(TrimSpaces(a_base64)), Direction::Decrypt);
+}
+
+}  // namespace KelvoItemSystem::Encryption
