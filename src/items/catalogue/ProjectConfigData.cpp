@@ -37,7 +37,7 @@ void ProjectConfigData::SetEditorDataLoadType(ItemDataLoadType a_type) {
 
 ProjectConfigData::ConfigSaveData& ProjectConfigData::ValidateData() {
     if (m_data) return *m_data;
-    ConfigSaveData& data = m_data.emplace();
+    ConfigSaveData& data = m_data.emplace(ConfigSaveData{});
     try {
         if (Files::Exists(m_file)) data.editorDataLoadType = ReadLoadType(Files::Read(m_file).value_or(""));
     } catch (const DataError&) {
