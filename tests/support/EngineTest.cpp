@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <chrono>
+#include <thread>
 #include "engine/core/math/Random.h"
 #include "engine/scene/ObjectReader.h"
 #include "engine/scene/Scenes.h"
@@ -18,6 +20,15 @@ void EngineTest::Step(int a_frames, double a_frameSeconds) {
 
 void EngineTest::RunFor(double a_seconds, double a_frameSeconds) {
     Step(RoundToInt(a_seconds / a_frameSeconds), a_frameSeconds);
+}
+
+bool EngineTest::StepUntil(const std::function<bool()>& a_condition) {
+    constexpr int k_patienceFrames = 60'000;
+    for (int frame = 0; frame < k_patienceFrames && !a_condition(); ++frame) {
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return a_condition();
 }
 
 void EngineTest::Restart() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -20,6 +21,8 @@ protected:
 
     void Step(int a_frames = 1, double a_frameSeconds = k_frameSeconds);
     void RunFor(double a_seconds, double a_frameSeconds = k_frameSeconds);
+    /// For work on other threads: runs frames until the condition holds. False if it never does.
+    bool StepUntil(const std::function<bool()>& a_condition);
     /// Quits and starts again on the same data folder.
     void Restart();
 

@@ -1,0 +1,147 @@
+#include "engine/host/http/TransferThread.h"
+
+#include <list>
+#include <utility>
+
+#include <curl/curl.h>
+
+#include "engine/core/Format.h"
+
+namespace Http {
+namespace {
+
+constexpr long k_maxRedirects = 8;
+constexpr int k_idleMilliseconds = 1000;
+constexpr int k_firstErrorStatus = 400;
+constexpr const char* k_protocols = "http,https";
+
+/// A transfer that libcurl is working on.
+class Connection {
+public:
+    Connection(CURLM* a_multi, std::shared_ptr<Transfer> a_transfer)
+        : m_multi(a_multi), m_transfer(std::move(a_transfer)) {
+        SetLimits();
+        SetMessage();
+        Set(CURLOPT_WRITEFUNCTION, &Connection::OnBody);
+        Set(CURLOPT_WRITEDATA, m_transfer.get());
+        curl_multi_add_handle(m_multi, m_easy.get());
+    }
+    ~Connection() { curl_multi_remove_handle(m_multi, m_easy.get()); }
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    bool Is(const CURL* a_easy) const { return m_easy.get() == a_easy; }
+    bool IsOver() const { return m_transfer->done || m_transfer->cancelled; }
+
+    void Finish(CURLcode a_result) {
+        long status = 0;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        Reply& reply = m_transfer->reply;
+        reply.status = static_cast<int>(status);
+        for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_easy.get(), CURLH_HEADER, -1, header));) {
+            reply.headers.emplace_back(header->name, header->value);
+        }
+        if (a_result == CURLE_WRITE_ERROR) {
+            m_transfer->error = "the reply is too large";
+        } else if (a_result != CURLE_OK) {
+            m_transfer->error = curl_easy_strerror(a_result);
+        } else if (status >= k_firstErrorStatus) {
+            m_transfer->error = Format("HTTP status {0}", status);
+        }
+        m_transfer->done = true;
+    }
+
+private:
+    template <class T>
+    void Set(CURLoption a_option, T a_value) {
+        curl_easy_setopt(m_easy.get(), a_option, a_value);
+    }
+
+    void SetLimits() {
+        Set(CURLOPT_PROTOCOLS_STR, k_protocols);
+        Set(CURLOPT_REDIR_PROTOCOLS_STR, k_protocols);
+        Set(CURLOPT_FOLLOWLOCATION, 1L);
+        Set(CURLOPT_MAXREDIRS, k_maxRedirects);
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->message.timeout.count()));
+        Set(CURLOPT_NOSIGNAL, 1L);
+        // Otherwise abandoning a transfer waits for its name look-up.
+        Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    void SetMessage() {
+        const Message& message = m_transfer->message;
+        Set(CURLOPT_URL, message.url.c_str());
+        for (const auto& [name, value] : message.headers) {
+            // "Name;" is how libcurl is asked for an empty header.
+            const std::string line = value.empty() ? name + ';' : name + ": " + value;
+            m_headers.reset(curl_slist_append(m_headers.release(), line.c_str()));
+        }
+        Set(CURLOPT_HTTPHEADER, m_headers.get());
+        if (!message.body) return;
+        Set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(message.body->size()));
+        Set(CURLOPT_POSTFIELDS, message.body->data());
+    }
+
+    static std::size_t OnBody(const char* a_bytes, std::size_t, std::size_t a_count, void* a_transfer) {
+        Transfer& transfer = *static_cast<Transfer*>(a_transfer);
+        if (transfer.reply.body.size() + a_count > transfer.message.maxReplyBytes) return 0;
+        transfer.reply.body.append(a_bytes, a_count);
+        return a_count;
+    }
+
+    CURLM* m_multi;
+    std::shared_ptr<Transfer> m_transfer;
+    std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
+    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), &curl_easy_cleanup};
+};
+
+void CollectResults(CURLM* a_multi, std::list<Connection>& a_connections) {
+    int left = 0;
+    while (const CURLMsg* message = curl_multi_info_read(a_multi, &left)) {
+        for (Connection& connection : a_connections) {
+            if (connection.Is(message->easy_handle)) connection.Finish(message->data.result);
+        }
+    }
+}
+
+}  // namespace
+
+TransferThread::TransferThread() {
+    [[maybe_unused]] static const CURLcode s_started = curl_global_init(CURL_GLOBAL_DEFAULT);
+    m_multi = {curl_multi_init(), &curl_multi_cleanup};
+    m_thread = std::thread(&TransferThread::Run, this);
+}
+
+TransferThread::~TransferThread() {
+    m_stopping = true;
+    curl_multi_wakeup(m_multi.get());
+    m_thread.join();
+}
+
+void TransferThread::Start(std::shared_ptr<Transfer> a_transfer) {
+    const std::scoped_lock lock(m_mutex);
+    m_incoming.push_back(std::move(a_transfer));
+    curl_multi_wakeup(m_multi.get());
+}
+
+void TransferThread::Cancel(Transfer& a_transfer) {
+    a_transfer.cancelled = true;
+    curl_multi_wakeup(m_multi.get());
+}
+
+void TransferThread::Run() {
+    std::list<Connection> connections;
+    while (!m_stopping) {
+        {
+            const std::scoped_lock lock(m_mutex);
+            for (auto& transfer : std::exchange(m_incoming, {})) connections.emplace_back(m_multi.get(), std::move(transfer));
+        }
+        int running = 0;
+        curl_multi_perform(m_multi.get(), &running);
+        CollectResults(m_multi.get(), connections);
+        connections.remove_if([](const Connection& a_connection) { return a_connection.IsOver(); });
+        curl_multi_poll(m_multi.get(), nullptr, 0, k_idleMilliseconds, nullptr);
+    }
+}
+
+}  // namespace Http

@@ -1,0 +1,73 @@
+#include "engine/host/http/Http.h"
+
+#include <future>
+
+#include "support/EngineTest.h"
+#include "support/LoopbackServer.h"
+
+namespace {
+
+class HttpTest : public EngineTest {
+protected:
+    std::shared_ptr<Http::Call> Fetch(Http::Message a_message) {
+        auto call = Http::Send(std::move(a_message));
+        EXPECT_TRUE(StepUntil([&] { return call->IsDone(); }));
+        return call;
+    }
+};
+
+TEST_F(HttpTest, PostsAndReadsTheReply) {
+    const LoopbackServer server([](const auto& a_visit) { return Http::Reply{201, {{"X-Seen", "yes"}}, a_visit.body}; });
+    const std::string body("a\0b", 3);
+    const auto call = Fetch({server.Url("/x?q=" + Http::Escape("a b&é")), {{"X-Sent", "1"}}, body});
+
+    EXPECT_FALSE(call->Failed());
+    EXPECT_EQ(call->reply.body, body);
+    EXPECT_EQ(*Http::FindHeader(call->reply.headers, "x-seen"), "yes");
+    const auto visit = server.Visits().at(0);
+    EXPECT_EQ(visit.method + visit.target, "POST/x?q=a%20b%26%C3%A9");
+    EXPECT_TRUE(Http::FindHeader(visit.headers, "X-Sent"));
+}
+
+TEST_F(HttpTest, FailsOnWhatCannotBeSentOrAccepted) {
+    const LoopbackServer server([](const auto& a_visit) {
+        return Http::Reply{a_visit.target == "/gone" ? 404 : 200, {}, std::string(100, 'x')};
+    });
+    const std::string dead = LoopbackServer().Url();
+    const Http::Message cases[] = {{.url = "file:///etc/hostname"},
+                                   {.url = ""},
+                                   {.url = server.Url("/a\r\nHost: b")},
+                                   {.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}},
+                                   {.url = dead},
+                                   {.url = server.Url("/gone")},
+                                   {.url = server.Url("/big"), .maxReplyBytes = 99}};
+    for (const auto& message : cases) EXPECT_TRUE(Fetch(message)->Failed()) << message.url;
+    EXPECT_EQ(server.Visits().size(), 2u);
+}
+
+TEST_F(HttpTest, ASilentServerTimesOutAndHoldsNothingElseUp) {
+    std::promise<void> release;
+    const LoopbackServer silent([wait = release.get_future().share()](const auto&) {
+        wait.wait();
+        return Http::Reply{200, {}, {}};
+    });
+    const LoopbackServer quick;
+    const auto stuck = Http::Send({silent.Url()});
+
+    EXPECT_FALSE(Fetch({quick.Url()})->Failed());
+    EXPECT_TRUE(Fetch({.url = silent.Url(), .timeout = std::chrono::milliseconds(50)})->Failed());
+    EXPECT_FALSE(stuck->IsDone());
+    Restart();
+    release.set_value();
+}
+
+TEST_F(HttpTest, CredentialsDoNotFollowARedirectToAnotherServer) {
+    const LoopbackServer other;
+    const LoopbackServer first([&](const auto&) { return Http::Reply{302, {{"Location", other.Url("/moved")}}, {}}; });
+
+    EXPECT_FALSE(Fetch({first.Url(), {{"Authorization", "Basic abc"}}})->Failed());
+    EXPECT_TRUE(Http::FindHeader(first.Visits().at(0).headers, "Authorization"));
+    EXPECT_FALSE(Http::FindHeader(other.Visits().at(0).headers, "Authorization"));
+}
+
+}  // namespace
