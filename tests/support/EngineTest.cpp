@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <thread>
+
 #include "engine/core/math/Random.h"
 #include "engine/scene/ObjectReader.h"
 #include "engine/scene/Scenes.h"

@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/data/Json.h"
 #include "engine/host/Application.h"
+#include "foundation/utilities/Base64.h"
 
 namespace KelvoItemSystem::Encryption {
 namespace {
@@ -21,22 +22,6 @@ enum class Direction { Decrypt, Encrypt };
 unsigned char* Bytes(std::string& a_text) { return reinterpret_cast<unsigned char*>(a_text.data()); }
 const unsigned char* Bytes(std::string_view a_text) { return reinterpret_cast<const unsigned char*>(a_text.data()); }
 
-std::string ToBase64(std::string_view a_bytes) {
-    std::string text(((a_bytes.size() + 2) / 3 * 4) + 1, '\0');
-    text.resize(EVP_EncodeBlock(Bytes(text), Bytes(a_bytes), static_cast<int>(a_bytes.size())));
-    return text;
-}
-
-std::string FromBase64(std::string_view a_text) {
-    std::string bytes(a_text.size(), '\0');
-    const int size = EVP_DecodeBlock(Bytes(bytes), Bytes(a_text), static_cast<int>(a_text.size()));
-    // The decoder counts the padding as data.
-    const int padding = int{a_text.ends_with('=')} + int{a_text.ends_with("==")};
-    if (size < padding) throw DataError("the text is not Base64");
-    bytes.resize(size - padding);
-    return bytes;
-}
-
 std::string InstallKey() {
     const Path file = Application::Current().GetHost().DataFolder() / k_keyFileName;
     if (Files::Exists(file)) {
@@ -45,7 +30,7 @@ std::string InstallKey() {
     }
     std::string random(k_keyLength / 4 * 3, '\0');
     if (RAND_bytes(Bytes(random), static_cast<int>(random.size())) != 1) throw KeyError("cannot make a cipher key");
-    std::string key = ToBase64(random);
+    std::string key = Base64::Encode(random);
     if (const Files::Result written = Files::Write(file, key, Files::Access::OwnerOnly); !written) {
         throw KeyError(written.error);
     }
@@ -77,11 +62,11 @@ std::string RunCipher(std::string_view a_key, std::string_view a_input, Directio
 
 }  // namespace
 
-std::string EncryptData(std::string_view a_text) { return ToBase64(RunCipher(Key(), a_text, Direction::Encrypt)); }
+std::string EncryptData(std::string_view a_text) { return Base64::Encode(RunCipher(Key(), a_text, Direction::Encrypt)); }
 
 std::string DecryptData(std::string_view a_base64) {
     const std::string key = Key();
-    return RunCipher(key, FromBase64(TrimSpaces(a_base64)), Direction::Decrypt);
+    return RunCipher(key, Base64::Decode(TrimSpaces(a_base64)), Direction::Decrypt);
 }
 
 }  // namespace KelvoItemSystem::Encryption
