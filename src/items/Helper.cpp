@@ -34,7 +34,8 @@ std::strong_ordering CompareByType(const ItemClass& a_left, const ItemClass& a_r
 std::vector<const ItemClass*> GetSubTypes(const ItemClass& a_base, std::span<const ItemClass* const> a_excluded) {
     std::vector<const ItemClass*> classes = ConcreteSubclasses(a_base);
     for (const ItemClass* excluded : a_excluded) std::erase(classes, excluded);
-    std::ranges::sort(classes, [](auto* a_left, auto* a_right) { return std::is_lt(CompareByType(*a_left, *a_right)); });
+    std::ranges::sort(classes,
+                      [](auto* a_left, auto* a_right) { return std::is_lt(CompareByType(*a_left, *a_right)); });
     return classes;
 }
 
@@ -62,7 +63,9 @@ std::string SecondsToDaysHoursMinutesString(double a_seconds) {
     return Format("{0}h {1}m {2}s", span.Hours(), span.Minutes(), span.Seconds());
 }
 
-std::string FormatIntNicely(int a_number) { return ToText(a_number, "N0"); }
+std::string FormatIntNicely(int a_number) {
+    return ToText(a_number, "N0");
+}
 
 Routine ExecuteAfterDelay(std::function<void()> a_action, float a_delaySeconds) {
     co_await Seconds(a_delaySeconds);

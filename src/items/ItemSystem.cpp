@@ -34,7 +34,9 @@ bool CheckDirectlyInteractable(const ItemClass& a_class, std::string_view a_oper
 
 }  // namespace
 
-ItemSystem& ItemSystem::Instance() { return World::Service<ItemSystem>(); }
+ItemSystem& ItemSystem::Instance() {
+    return World::Service<ItemSystem>();
+}
 
 ItemSystem::ItemSystem(bool a_playing) {
     if (!a_playing) return;
@@ -42,7 +44,9 @@ ItemSystem::ItemSystem(bool a_playing) {
     InitialiseUserData();
 }
 
-DateTime ItemSystem::CurrentTime() { return Time::Now(); }
+DateTime ItemSystem::CurrentTime() {
+    return Time::Now();
+}
 
 UserItemsData& ItemSystem::User() {
     if (UserItemsData* data = GetData()) return *data;
@@ -200,13 +204,15 @@ const TPS_Group* ItemSystem::FindGroup(std::string_view a_groupID, std::string_v
 
 std::shared_ptr<UserTPSGroupData> ItemSystem::GetTPSGroupUserData(std::string_view a_groupID, int a_count,
                                                                   std::optional<int> a_maxPriorityItems,
-                                                                  const OfferRules& a_rules, bool a_forceFetchNewItems) {
+                                                                  const OfferRules& a_rules,
+                                                                  bool a_forceFetchNewItems) {
     const TPS_Group* group = FindGroup(a_groupID, "GetTPSGroupItems");
     if (!group) return nullptr;
     return group->GetItems(*this, User(), a_count, a_maxPriorityItems.value_or(a_count), a_rules, a_forceFetchNewItems);
 }
 
-std::optional<ItemReferenceData> ItemSystem::ReplaceTPSItemInGroup(std::string_view a_groupID, UserTPSGroupData& a_record,
+std::optional<ItemReferenceData> ItemSystem::ReplaceTPSItemInGroup(std::string_view a_groupID,
+                                                                   UserTPSGroupData& a_record,
                                                                    const ItemReferenceData& a_item,
                                                                    const OfferRules& a_rules) {
     const TPS_Group* group = FindGroup(a_groupID, "ReplaceTPSItemInGroup");

@@ -73,7 +73,8 @@ public:
     int GetConsumableItemValue(std::string_view a_id) const;
     static int GetConsumableItemValue(const BaseGameItem& a_item);
     std::vector<OwnedItem> GetOwnedItemRecords(const ItemClass& a_class) { return User().GetOwnedItemRecords(a_class); }
-    std::optional<std::vector<OwnedItem>> GetOwnedItemRecordsForItemID(const ItemClass& a_class, std::string_view a_id) {
+    std::optional<std::vector<OwnedItem>> GetOwnedItemRecordsForItemID(const ItemClass& a_class,
+                                                                       std::string_view a_id) {
         return User().GetOwnedItemRecordsForItemID(a_class, a_id);
     }
     OwnedItem GetOwnedItemRecordForItemID(const ItemClass& a_class, std::string_view a_id) {
@@ -150,9 +151,11 @@ public:
     // Sales.
     std::shared_ptr<UserTPSGroupData> GetTPSGroupUserData(std::string_view a_groupID, int a_count,
                                                           std::optional<int> a_maxPriorityItems = std::nullopt,
-                                                          const OfferRules& a_rules = {}, bool a_forceFetchNewItems = false);
+                                                          const OfferRules& a_rules = {},
+                                                          bool a_forceFetchNewItems = false);
     std::optional<ItemReferenceData> ReplaceTPSItemInGroup(std::string_view a_groupID, UserTPSGroupData& a_record,
-                                                           const ItemReferenceData& a_item, const OfferRules& a_rules = {});
+                                                           const ItemReferenceData& a_item,
+                                                           const OfferRules& a_rules = {});
 
 private:
     using Grant = std::function<void()>;
@@ -170,10 +173,12 @@ private:
                            const Grant& a_grant, const PurchaseCallback& a_done);
     void TryToPurchaseItemCostData(const ItemCostData& a_price, const Payment& a_payment, const Grant& a_grant,
                                    const PurchaseCallback& a_done);
-    void AddItemToInventory(const BaseItem& a_item, int a_quantity, const std::string& a_source, BundlePath a_path = {});
+    void AddItemToInventory(const BaseItem& a_item, int a_quantity, const std::string& a_source,
+                            BundlePath a_path = {});
     void CheckToActionBundledItems(const BaseItem& a_item, int a_quantity, BundlePath a_path);
     void AddSubItemToHostItemInventory(const BaseSubItem& a_item, const IOwnedItemRecord& a_host, int a_quantity);
-    void OnConsumableItemCurrencyChanged(const std::string& a_className, int a_delta, const ChangeSource& a_source) const;
+    void OnConsumableItemCurrencyChanged(const std::string& a_className, int a_delta,
+                                         const ChangeSource& a_source) const;
 
     std::shared_ptr<UserLootBoxInstanceData> FindOwnedLootBox(const IOwnedLootBoxRecord& a_record);
     const LootBox* FindBoxOf(const IOwnedLootBoxRecord& a_record) const;

@@ -14,7 +14,8 @@ void ItemSystem::PurchaseLootBox(const LootBox* a_box, const LootBoxPurchaseCall
     const auto grant = [&] {
         record = User().AddOwnedInstanceOfLootBox(*a_box, a_timer.unlockOffsetSeconds, a_timer.unlockAutomatically);
     };
-    TryToPurchaseItem(a_box, nullptr, a_order, grant, [&](PurchaseItemRequestResult a_result) { a_done(a_result, record); });
+    TryToPurchaseItem(a_box, nullptr, a_order, grant,
+                      [&](PurchaseItemRequestResult a_result) { a_done(a_result, record); });
 }
 
 std::shared_ptr<UserLootBoxInstanceData> ItemSystem::FindOwnedLootBox(const IOwnedLootBoxRecord& a_record) {
@@ -46,7 +47,8 @@ void ItemSystem::TryToSkipLootBoxUnlockTimer(const OwnedLootBox& a_record, const
     if (!box || LootBox::IsReadyToOpen(*owned)) return a_done(false);
     if (!box->CanPayToSkipTimer()) {
         Log::Warning(
-            "LootBox hasn't been setup as being skippable. Setup LootBox '{0}' to  be  skippable in the ItemSystem editor.",
+            "LootBox hasn't been setup as being skippable. Setup LootBox '{0}' to  be  skippable in the ItemSystem "
+            "editor.",
             box->EditorName());
         return a_done(false);
     }
@@ -87,7 +89,8 @@ void ItemSystem::PurchaseLootBoxPrizeItemDataFromLootBox(const LootBoxPrizeItemD
     if (!a_prize.IsConsumable) {
         PurchaseItem(a_prize.ItemID, {}, {.quantity = a_prize.Quantity, .source = a_box.EditorName()});
     } else if (const ItemClass* currency = ItemClass::Find(a_prize.ItemType)) {
-        PurchaseConsumable(*currency, std::nullopt, {}, {.quantity = a_prize.Quantity, .source = {a_box.EditorName(), k_source}});
+        PurchaseConsumable(*currency, std::nullopt, {},
+                           {.quantity = a_prize.Quantity, .source = {a_box.EditorName(), k_source}});
     } else {
         Log::Error("LootBox '{0}' holds the unknown consumable class '{1}'", a_box.EditorName(), a_prize.ItemType);
     }

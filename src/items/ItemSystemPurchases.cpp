@@ -31,7 +31,8 @@ bool CheckHostClass(const BaseSubItem& a_item, const IOwnedItemRecord& a_host) {
 }  // namespace
 
 bool ItemSystem::CanAffordCostData(const ItemCostData& a_price) {
-    return !a_price.IsItemCurrency() || GetAmountConsumableOwned(a_price.ItemCurrencyType()) >= a_price.ItemCurrencyCost();
+    return !a_price.IsItemCurrency() ||
+           GetAmountConsumableOwned(a_price.ItemCurrencyType()) >= a_price.ItemCurrencyCost();
 }
 
 bool ItemSystem::CanAffordItem(const BaseGameItem& a_item, int a_priceIndex) {
@@ -116,7 +117,8 @@ PurchaseItemRequestResult ItemSystem::ValidateBaseItemPurchaseRequest(const Base
         return Result::INVALID_ITEM_TYPE;
     }
     if (IsUniqueAndOwned(*a_item, a_host)) {
-        Log::Warning("Can't purchase '{0}' as it is a NonConsumable item which the user already owns!", a_item->EditorName());
+        Log::Warning("Can't purchase '{0}' as it is a NonConsumable item which the user already owns!",
+                     a_item->EditorName());
         return Result::ITEM_ALREADY_OWNED;
     }
     return Result::SUCCESS;
@@ -164,7 +166,8 @@ void ItemSystem::TryToPurchaseItemCostData(const ItemCostData& a_price, const Pa
         Log::Warning("Can't purchase a quantity of {0} at a price of {1}", a_payment.quantity, unitCost);
         return a_done(Result::FAILED_OTHER);
     }
-    if (isPaid && !User().TryToPurchaseItemWithConsumableItemCurrency(a_price, a_payment.quantity, a_payment.discounted)) {
+    if (isPaid &&
+        !User().TryToPurchaseItemWithConsumableItemCurrency(a_price, a_payment.quantity, a_payment.discounted)) {
         return a_done(Result::INSUFFICIENT_FUNDS);
     }
     // A total that could be paid fits the balance's type.
@@ -204,7 +207,8 @@ void ItemSystem::CheckToActionBundledItems(const BaseItem& a_item, int a_quantit
     }
 }
 
-void ItemSystem::AddSubItemToHostItemInventory(const BaseSubItem& a_item, const IOwnedItemRecord& a_host, int a_quantity) {
+void ItemSystem::AddSubItemToHostItemInventory(const BaseSubItem& a_item, const IOwnedItemRecord& a_host,
+                                               int a_quantity) {
     if (const auto* consumable = dynamic_cast<const ConsumableSubItem*>(&a_item)) {
         User().AddConsumableSubItemToHostItem(*consumable, a_host, a_quantity);
     } else if (const auto* ownable = dynamic_cast<const NonConsumableSubItem*>(&a_item)) {

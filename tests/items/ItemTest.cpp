@@ -44,7 +44,8 @@ constexpr std::string_view k_catalogue = R"({"ItemSystemConfigData": {"m_data": 
 
 ItemTest::ItemTest() {
     std::string catalogue(k_catalogue);
-    for (auto at = catalogue.find("TEN"); at != std::string::npos; at = catalogue.find("TEN")) catalogue.replace(at, 3, k_ten);
+    for (auto at = catalogue.find("TEN"); at != std::string::npos; at = catalogue.find("TEN"))
+        catalogue.replace(at, 3, k_ten);
     WriteAsset("resources/ItemDataBlob.json", catalogue);
 }
 

@@ -16,7 +16,8 @@ protected:
         return skipped;
     }
     static LootBoxStep StepOf(const std::string& a_entries) {
-        return FromJson<LootBoxStep>(Json::Parse(R"({"m_lootTables": [{"m_tableEntries": [)" + a_entries + "]}]}"), "step");
+        return FromJson<LootBoxStep>(Json::Parse(R"({"m_lootTables": [{"m_tableEntries": [)" + a_entries + "]}]}"),
+                                     "step");
     }
 };
 
@@ -74,10 +75,10 @@ TEST_F(LootTest, RollsFollowTheWeightsAndTheFilter) {
 }
 
 TEST_F(LootTest, TablesThatLeadNowhereGiveNoPrize) {
-    for (const char* entries : {"", R"({"m_type": "EMPTY"})", R"({"m_itemID": "red", "m_weighting": 0})",
-                                R"({"m_itemID": "unknown"})", R"({"m_type": "ITEM_LIST", "m_itemID": "unknown"})",
-                                R"({"m_type": "TABLE_REFERENCE_INTERNAL"})",
-                                R"({"m_type": "TABLE_REFERENCE_INTERNAL", "m_lootTableIndex": 5})"}) {
+    for (const char* entries :
+         {"", R"({"m_type": "EMPTY"})", R"({"m_itemID": "red", "m_weighting": 0})", R"({"m_itemID": "unknown"})",
+          R"({"m_type": "ITEM_LIST", "m_itemID": "unknown"})", R"({"m_type": "TABLE_REFERENCE_INTERNAL"})",
+          R"({"m_type": "TABLE_REFERENCE_INTERNAL", "m_lootTableIndex": 5})"}) {
         EXPECT_FALSE(StepOf(entries).GetLootBoxItem()) << entries;
     }
     m_log.TakeErrors();

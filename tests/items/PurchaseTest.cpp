@@ -16,7 +16,8 @@ TEST_F(PurchaseTest, TheCatalogueFilesItemsUnderEachOfTheirClasses) {
     EXPECT_FALSE(Items().GetItemData<Kart>("pouch"));
     EXPECT_EQ(Items().GetAmountConsumableOwned("No.Such.Class"), 0);
     m_log.TakeErrors();
-    EXPECT_EQ(Helper::SecondsToDaysHoursMinutesString(90'061) + Helper::SecondsToDaysHoursMinutesString(59), "1d 1h 1m0h 0m 59s");
+    EXPECT_EQ(Helper::SecondsToDaysHoursMinutesString(90'061) + Helper::SecondsToDaysHoursMinutesString(59),
+              "1d 1h 1m0h 0m 59s");
 }
 
 TEST_F(PurchaseTest, ARefusedOrderCostsAndGrantsNothing) {
@@ -38,7 +39,8 @@ TEST_F(PurchaseTest, ARefusedOrderCostsAndGrantsNothing) {
 
 TEST_F(PurchaseTest, GrantsThenCallsBackThenAnnouncesTheSpending) {
     std::string story;
-    const ItemSystem::ConsumableItemDataChangedEvent tell = [&](const auto& a_class, int a_change, const auto& a_why, const auto&) {
+    const ItemSystem::ConsumableItemDataChangedEvent tell = [&](const auto& a_class, int a_change, const auto& a_why,
+                                                                const auto&) {
         story += Format("{0} {1} {2}; ", a_class, a_change, a_why);
     };
     Items().RegisterConsumableItemDataChangeCallback(ItemClass::Of<Coins>(), tell);

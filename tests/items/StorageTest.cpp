@@ -1,5 +1,6 @@
 #include "engine/core/ScopeExit.h"
 #include "items/ItemTest.h"
+#include "items/storage/Encryption.h"
 
 namespace Shop {
 namespace {
@@ -30,8 +31,8 @@ TEST_F(StorageTest, TheInstallKeyIsPrivateAndTimesSurviveExactly) {
 }
 
 TEST_F(StorageTest, AFileThatCannotBeReadIsSetAside) {
-    for (const std::string& damaged : {std::string("not base64!"), std::string("y3DdwloqIEW0wTCEQYqauw=="), std::string(),
-                                       Encryption::EncryptData("[1, 2")}) {
+    for (const std::string& damaged : {std::string("not base64!"), std::string("y3DdwloqIEW0wTCEQYqauw=="),
+                                       std::string(), Encryption::EncryptData("[1, 2")}) {
         Restart();
         ASSERT_TRUE(Files::Write(m_file, damaged));
         EXPECT_EQ(Balance<Coins>(), 100) << damaged;

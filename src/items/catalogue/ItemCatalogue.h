@@ -103,7 +103,8 @@ protected:
 
 private:
     const BaseGameItem* FindBundledItem(const BaseItem& a_item, const ItemClass& a_class) const;
-    const StaticItemData::StaticConsumableItemData* FindCurrency(const Currency& a_currency, std::string_view a_operation,
+    const StaticItemData::StaticConsumableItemData* FindCurrency(const Currency& a_currency,
+                                                                 std::string_view a_operation,
                                                                  std::string_view a_wanted) const;
 
     Items m_gameItemsList;

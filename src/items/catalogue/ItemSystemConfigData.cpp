@@ -19,4 +19,6 @@ void ItemSystemConfigDataObject::ProcessItemDatas(
 
 REGISTER_TYPE(ItemSystemConfigData);
 
-void ItemSystemConfigData::Describe(Fields<ItemSystemConfigData>& a_fields) { a_fields.Base<Component>().FIELD(m_data); }
+void ItemSystemConfigData::Describe(Fields<ItemSystemConfigData>& a_fields) {
+    a_fields.Base<Component>().FIELD(m_data);
+}

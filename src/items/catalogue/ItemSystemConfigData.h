@@ -20,7 +20,8 @@ struct ItemSystemConfigDataObject {
 
     static void Describe(Fields<ItemSystemConfigDataObject>& a_fields);
 
-    void ProcessItemDatas(const std::function<void(const ItemClass&, std::shared_ptr<const BaseGameItem>)>& a_visit) const;
+    void ProcessItemDatas(
+        const std::function<void(const ItemClass&, std::shared_ptr<const BaseGameItem>)>& a_visit) const;
     void ProcessItemLists(const Visitor<ItemList>& a_visit) const { std::ranges::for_each(m_itemLists, a_visit); }
     void ProcessLootBoxes(const Visitor<LootBox>& a_visit) const { std::ranges::for_each(m_lootBoxes, a_visit); }
     void ProcessTPSGroups(const Visitor<TPS_Group>& a_visit) const { std::ranges::for_each(m_tpsGroups, a_visit); }

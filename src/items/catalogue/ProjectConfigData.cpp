@@ -51,7 +51,8 @@ void ProjectConfigData::SaveData() const {
     if (!m_data) return;
     const FileClasses classes;
     Nrbf::Graph graph;
-    const Nrbf::Value loadType = graph.AddObject(classes.loadType, {static_cast<std::int32_t>(m_data->editorDataLoadType)});
+    const Nrbf::Value loadType =
+        graph.AddObject(classes.loadType, {static_cast<std::int32_t>(m_data->editorDataLoadType)});
     graph.root = graph.AddObject(classes.record, {loadType});
     LogFailure(Files::Write(m_file, Nrbf::Write(graph)));
 }

@@ -18,7 +18,8 @@ public:
         ItemDataLoadType editorDataLoadType = ItemDataLoadType::LocalDataFiles;
     };
 
-    explicit ProjectConfigData(const Path& a_projectFolder) : m_file(a_projectFolder / "Library" / ConfigDataFileName) {}
+    explicit ProjectConfigData(const Path& a_projectFolder)
+        : m_file(a_projectFolder / "Library" / ConfigDataFileName) {}
 
     ItemDataLoadType EditorDataLoadType() { return ValidateData().editorDataLoadType; }
     void SetEditorDataLoadType(ItemDataLoadType a_type);

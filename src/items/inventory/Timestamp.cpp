@@ -10,7 +10,9 @@ constexpr std::int64_t k_localBit = INT64_MIN;
 
 }  // namespace
 
-std::int64_t Now() { return Time::UtcNow().Ticks() | k_localBit; }
+std::int64_t Now() {
+    return Time::UtcNow().Ticks() | k_localBit;
+}
 
 DateTime Decode(std::int64_t a_timestamp) {
     std::int64_t ticks = a_timestamp & (k_tickRange - 1);

@@ -224,7 +224,8 @@ int UserItemsData::GetNumSubItemOwnedByHost(const ItemClass& a_class, const IOwn
     return owned ? owned->Count(a_includeDuplicates) : 0;
 }
 
-OwnedLootBox UserItemsData::AddOwnedInstanceOfLootBox(const LootBox& a_box, float a_unlockOffsetSeconds, bool a_unlock) {
+OwnedLootBox UserItemsData::AddOwnedInstanceOfLootBox(const LootBox& a_box, float a_unlockOffsetSeconds,
+                                                      bool a_unlock) {
     auto instance = std::make_shared<UserLootBoxInstanceData>(
         NewRecordID(m_lootBoxLookup), a_box.ID(), a_box.UnlockDurationSeconds() + a_unlockOffsetSeconds, a_unlock);
     m_userLootboxData.push_back(instance);

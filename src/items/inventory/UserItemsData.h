@@ -45,7 +45,8 @@ public:
     // Balances inside a host.
     UserConsumableSubItemsData* GetUserComsumableSubItemsDataFromHost(const IOwnedItemRecord& a_host,
                                                                       const std::string& a_className);
-    void AddConsumableSubItemToHostItem(const ConsumableSubItem& a_item, const IOwnedItemRecord& a_host, int a_quantity);
+    void AddConsumableSubItemToHostItem(const ConsumableSubItem& a_item, const IOwnedItemRecord& a_host,
+                                        int a_quantity);
     void AddConsumableQuantityToHostItem(const ItemClass& a_class, const IOwnedItemRecord& a_host, int a_quantity);
     void SpendNumberOfSubItemInHost(const ItemClass& a_class, const IOwnedItemRecord& a_host, std::int64_t a_amount,
                                     bool a_capAtZero);

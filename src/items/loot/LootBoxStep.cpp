@@ -114,6 +114,8 @@ LootBoxPrizeItemData LootBoxStep::GetLootBoxPrizeItemDataForConsumable(const std
             .IsConsumable = true};
 }
 
-int LootBoxStep::DrawQuantity() const { return Random::Shared().Range(m_minItemQuantity, m_maxItemQuantity); }
+int LootBoxStep::DrawQuantity() const {
+    return Random::Shared().Range(m_minItemQuantity, m_maxItemQuantity);
+}
 
 }  // namespace KelvoItemSystem

@@ -29,7 +29,9 @@ bool ItemClass::Add(const ItemClass& a_class) {
     return true;
 }
 
-std::span<const std::unique_ptr<ItemClass>> ItemClass::All() { return Registry(); }
+std::span<const std::unique_ptr<ItemClass>> ItemClass::All() {
+    return Registry();
+}
 
 const ItemClass* ItemClass::Find(std::string_view a_fullName) {
     return FindIf([&](const auto& a_class) { return a_class->FullName() == a_fullName; });
@@ -44,14 +46,18 @@ const ItemClass& ItemClass::Of(const std::type_info& a_type) {
     throw std::logic_error(TypeName(a_type) + " lacks its REGISTER_ITEM_CLASS");
 }
 
-std::string ItemClass::Name() const { return FullName().substr(FullName().rfind('.') + 1); }
+std::string ItemClass::Name() const {
+    return FullName().substr(FullName().rfind('.') + 1);
+}
 
 std::string ItemClass::Namespace() const {
     const std::size_t dot = FullName().rfind('.');
     return dot == std::string::npos ? std::string() : FullName().substr(0, dot);
 }
 
-const ItemClass* ItemClass::BaseClass() const { return Find(*m_base); }
+const ItemClass* ItemClass::BaseClass() const {
+    return Find(*m_base);
+}
 
 bool ItemClass::IsSubclassOf(const ItemClass& a_other) const {
     const ItemClass* base = BaseClass();

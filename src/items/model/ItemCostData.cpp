@@ -24,6 +24,8 @@ Asset<Sprite> ItemCostData::GetConsumableItemStaticSprite() const {
     return ItemSystem::Instance().GetConsumableItemUISpriteIcon(m_itemCurrencyType);
 }
 
-bool ItemCostData::CanUserAfford() const { return ItemSystem::Instance().CanAffordCostData(*this); }
+bool ItemCostData::CanUserAfford() const {
+    return ItemSystem::Instance().CanAffordCostData(*this);
+}
 
 }  // namespace KelvoItemSystem

@@ -4,8 +4,12 @@
 
 namespace KelvoItemSystem {
 
-const BaseGameItem* ItemReference::GetBaseItemData() const { return ItemSystem::Instance().GetBaseItemData(m_itemID); }
+const BaseGameItem* ItemReference::GetBaseItemData() const {
+    return ItemSystem::Instance().GetBaseItemData(m_itemID);
+}
 
-const BaseGameItem* ItemReference::Find() const { return ItemSystem::Instance().GetItemData<BaseGameItem>(m_itemID); }
+const BaseGameItem* ItemReference::Find() const {
+    return ItemSystem::Instance().GetItemData<BaseGameItem>(m_itemID);
+}
 
 }  // namespace KelvoItemSystem

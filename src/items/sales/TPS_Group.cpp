@@ -16,7 +16,8 @@ PrizeFilter FilterFor(const ItemSystem& a_system, const UserTPSGroupData& a_reco
     for (const ItemReferenceData& offer : a_record.ItemsOffered()) {
         if (a_rules.forceUniqueItems) filter.excludedItemIDs.push_back(offer.ItemID());
         if (!a_rules.forceUniqueItemTypesForDefaultPool) continue;
-        if (const auto* item = a_system.GetBaseItemData(offer.ItemID())) filter.excludedItemTypes.push_back(item->ItemType());
+        if (const auto* item = a_system.GetBaseItemData(offer.ItemID()))
+            filter.excludedItemTypes.push_back(item->ItemType());
     }
     return filter;
 }
@@ -42,15 +43,19 @@ bool IsFilledFor(const UserTPSGroupData& a_record, const TPS_SaleSetup* a_sale) 
 
 }  // namespace
 
-void TPS_Group::Describe(Fields<TPS_Group>& a_fields) { a_fields.Base<BaseConfigData>().FIELD(m_saleSetups); }
+void TPS_Group::Describe(Fields<TPS_Group>& a_fields) {
+    a_fields.Base<BaseConfigData>().FIELD(m_saleSetups);
+}
 
 const TPS_SaleSetup* TPS_Group::GetSaleForNow(std::optional<DateTime> a_time) const {
     const DateTime time = a_time.value_or(Time::Now());
-    const auto found = std::ranges::find_if(m_saleSetups, [&](const auto& a_sale) { return a_sale.IsValidAtDate(time); });
+    const auto found =
+        std::ranges::find_if(m_saleSetups, [&](const auto& a_sale) { return a_sale.IsValidAtDate(time); });
     return found != m_saleSetups.end() ? &*found : nullptr;
 }
 
-std::optional<ItemReferenceData> TPS_Group::GetNextValidPrioritySaleItem(ItemSystem& a_system, UserTPSGroupData& a_record,
+std::optional<ItemReferenceData> TPS_Group::GetNextValidPrioritySaleItem(ItemSystem& a_system,
+                                                                         UserTPSGroupData& a_record,
                                                                          const TPS_SaleSetup& a_sale,
                                                                          const PrizeFilter& a_filter) {
     for (; a_record.CurrentPriorityItemIndex() < a_sale.NumPriorityItems(); a_record.SkipCurrentPriorityItemIndex()) {

@@ -33,7 +33,8 @@ public:
     bool HasValidSaleForDate(DateTime a_time) const { return GetSaleForNow(a_time) != nullptr; }
 
     /// Entries that give no offer stay skipped for this record.
-    static std::optional<ItemReferenceData> GetNextValidPrioritySaleItem(ItemSystem& a_system, UserTPSGroupData& a_record,
+    static std::optional<ItemReferenceData> GetNextValidPrioritySaleItem(ItemSystem& a_system,
+                                                                         UserTPSGroupData& a_record,
                                                                          const TPS_SaleSetup& a_sale,
                                                                          const PrizeFilter& a_filter);
     /// The new offer, or the old one when nothing is left to take its place.

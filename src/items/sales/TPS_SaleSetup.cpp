@@ -30,7 +30,9 @@ std::string TPS_SaleSetup::Title() const {
     return m_name.empty() ? Format("Sale - '{0}' -> '{1}'", StartDate(), EndDate()) : m_name;
 }
 
-bool TPS_SaleSetup::IsValidNow() const { return IsValidAtDate(Time::Now()); }
+bool TPS_SaleSetup::IsValidNow() const {
+    return IsValidAtDate(Time::Now());
+}
 
 std::optional<ItemReferenceData> TPS_SaleSetup::GetPriorityItem(ItemSystem& a_system, int a_index,
                                                                 const PrizeFilter& a_filter) const {

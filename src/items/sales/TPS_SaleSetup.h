@@ -37,7 +37,8 @@ public:
     std::string Title() const;
     bool IsValidAtDate(DateTime a_time) const { return StartDate() < a_time && a_time < EndDate(); }
     bool IsValidNow() const;
-    std::optional<ItemReferenceData> GetPriorityItem(ItemSystem& a_system, int a_index, const PrizeFilter& a_filter) const;
+    std::optional<ItemReferenceData> GetPriorityItem(ItemSystem& a_system, int a_index,
+                                                     const PrizeFilter& a_filter) const;
 
 private:
     std::string m_name;

@@ -12,7 +12,9 @@ void UserTPSGroupData::Describe(Fields<UserTPSGroupData>& a_fields) {
     a_fields.FIELD(m_isValidSaleSetup).FIELD(m_numPriorityItemsUsed);
 }
 
-TimeSpan UserTPSGroupData::RemainingTimeSpan() const { return std::max(EndDate() - Time::Now(), TimeSpan{}); }
+TimeSpan UserTPSGroupData::RemainingTimeSpan() const {
+    return std::max(EndDate() - Time::Now(), TimeSpan{});
+}
 
 void UserTPSGroupData::SetStartEndDate(DateTime a_start, DateTime a_end) {
     m_startDate = a_start;
@@ -32,7 +34,8 @@ void UserTPSGroupData::AddItem(ItemReferenceData a_offer, bool a_isPriority) {
 
 void UserTPSGroupData::ReplaceItem(const ItemReferenceData& a_old, ItemReferenceData a_new, bool a_isPriority) {
     const auto slot = std::ranges::find(m_currentlyOfferedItems, a_old);
-    if (slot == m_currentlyOfferedItems.end()) return Log::Warning("ReplaceItem() Couldn't find the item being replaced!");
+    if (slot == m_currentlyOfferedItems.end())
+        return Log::Warning("ReplaceItem() Couldn't find the item being replaced!");
     *slot = std::move(a_new);
     if (a_isPriority) ++m_numPriorityItemsUsed;
 }

@@ -46,7 +46,8 @@ public:
     }
 
     void Save(bool a_dirty) {
-        if (m_dataFileName.empty() || !m_dataInstance) return Log::Error("DataFactory data not initialised, nothing to save!");
+        if (m_dataFileName.empty() || !m_dataInstance)
+            return Log::Error("DataFactory data not initialised, nothing to save!");
         Save(m_dataFileName, *m_dataInstance, a_dirty);
     }
     void Save(std::string_view a_name, const T& a_record, bool a_dirty) {

@@ -1,9 +1,9 @@
 #include "items/storage/Encryption.h"
 
+#include <memory>
+
 #include <openssl/evp.h>
 #include <openssl/rand.h>
-
-#include <memory>
 
 #include "engine/core/Files.h"
 #include "engine/core/Format.h"
@@ -19,8 +19,12 @@ constexpr std::size_t k_keyLength = 16;
 
 enum class Direction { Decrypt, Encrypt };
 
-unsigned char* Bytes(std::string& a_text) { return reinterpret_cast<unsigned char*>(a_text.data()); }
-const unsigned char* Bytes(std::string_view a_text) { return reinterpret_cast<const unsigned char*>(a_text.data()); }
+unsigned char* Bytes(std::string& a_text) {
+    return reinterpret_cast<unsigned char*>(a_text.data());
+}
+const unsigned char* Bytes(std::string_view a_text) {
+    return reinterpret_cast<const unsigned char*>(a_text.data());
+}
 
 std::string InstallKey() {
     const Path file = Application::Current().GetHost().DataFolder() / k_keyFileName;
@@ -62,7 +66,9 @@ std::string RunCipher(std::string_view a_key, std::string_view a_input, Directio
 
 }  // namespace
 
-std::string EncryptData(std::string_view a_text) { return Base64::Encode(RunCipher(Key(), a_text, Direction::Encrypt)); }
+std::string EncryptData(std::string_view a_text) {
+    return Base64::Encode(RunCipher(Key(), a_text, Direction::Encrypt));
+}
 
 std::string DecryptData(std::string_view a_base64) {
     const std::string key = Key();

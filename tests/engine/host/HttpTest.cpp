@@ -1,7 +1,6 @@
-#include "engine/host/http/Http.h"
-
 #include <future>
 
+#include "engine/host/http/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 
@@ -17,7 +16,8 @@ protected:
 };
 
 TEST_F(HttpTest, PostsAndReadsTheReply) {
-    const LoopbackServer server([](const auto& a_visit) { return Http::Reply{201, {{"X-Seen", "yes"}}, a_visit.body}; });
+    const LoopbackServer server(
+        [](const auto& a_visit) { return Http::Reply{201, {{"X-Seen", "yes"}}, a_visit.body}; });
     const std::string body("a\0b", 3);
     const auto call = Fetch({server.Url("/x?q=" + Http::Escape("a b&é")), {{"X-Sent", "1"}}, body});
 

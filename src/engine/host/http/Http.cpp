@@ -11,7 +11,8 @@ namespace Http {
 namespace {
 
 bool HasControlCharacter(std::string_view a_text) {
-    return std::ranges::any_of(a_text, [](unsigned char a_character) { return a_character < ' ' || a_character == 0x7F; });
+    return std::ranges::any_of(a_text,
+                               [](unsigned char a_character) { return a_character < ' ' || a_character == 0x7F; });
 }
 
 /// Why the message cannot be sent; empty when it can.
@@ -70,7 +71,9 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Call> Send(Message a_message) { return World::Service<Client>().Send(std::move(a_message)); }
+std::shared_ptr<Call> Send(Message a_message) {
+    return World::Service<Client>().Send(std::move(a_message));
+}
 
 std::string Escape(std::string_view a_text) {
     static constexpr std::string_view k_plain = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-._~";

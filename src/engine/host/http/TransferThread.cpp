@@ -134,7 +134,8 @@ void TransferThread::Run() {
     while (!m_stopping) {
         {
             const std::scoped_lock lock(m_mutex);
-            for (auto& transfer : std::exchange(m_incoming, {})) connections.emplace_back(m_multi.get(), std::move(transfer));
+            for (auto& transfer : std::exchange(m_incoming, {}))
+                connections.emplace_back(m_multi.get(), std::move(transfer));
         }
         int running = 0;
         curl_multi_perform(m_multi.get(), &running);
