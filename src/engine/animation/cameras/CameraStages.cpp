@@ -1,0 +1,67 @@
+#include "engine/animation/cameras/CameraStages.h"
+
+#include <cmath>
+
+#include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/core/math/Noise.h"
+
+REGISTER_TYPE(FollowBody);
+REGISTER_TYPE(FramingBody);
+REGISTER_TYPE(AimComposer);
+REGISTER_TYPE(CameraNoise);
+
+float CameraStage::Frame::CatchUp(float a_damping) const {
+    return snap || a_damping <= 0.0f ? 1.0f : 1.0f - std::exp(-seconds / a_damping);
+}
+
+void FollowBody::Describe(Fields<FollowBody>& a_fields) {
+    a_fields.Base<Component>().FIELD(m_followOffset).FIELD(m_damping);
+    a_fields.FIELD(m_orbit).FIELD(m_turnsWithLookAt).FIELD(m_turnDamping);
+}
+
+void FollowBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
+    const Transform* target = a_frame.camera.Follow();
+    if (!target) return;
+    if (const Transform* lookAt = a_frame.camera.LookAt(); lookAt && m_turnsWithLookAt) {
+        m_heading = LerpAngle(m_heading, ToEuler(lookAt->Rotation()).y, a_frame.CatchUp(m_turnDamping));
+    }
+    const Vec3 goal = target->Position() + Yaw(m_heading + m_orbit) * m_followOffset;
+    a_pose.position = Lerp(a_pose.position, goal, a_frame.CatchUp(m_damping));
+}
+
+void FramingBody::Describe(Fields<FramingBody>& a_fields) {
+    a_fields.Base<Component>().FIELD(m_cameraDistance).FIELD(m_trackedObjectOffset).FIELD(m_damping);
+}
+
+void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
+    const Transform* target = a_frame.camera.Follow();
+    if (!target) return;
+    const Vec3 goal = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
+    a_pose.position = Lerp(a_pose.position, goal, a_frame.CatchUp(m_damping));
+    a_pose.subjectDistance = m_cameraDistance;
+}
+
+void AimComposer::Describe(Fields<AimComposer>& a_fields) {
+    a_fields.Base<Component>().FIELD(m_trackedObjectOffset).FIELD(m_damping);
+}
+
+void AimComposer::Apply(const Frame& a_frame, CameraPose& a_pose) {
+    const Transform* target = a_frame.camera.LookAt();
+    if (!target) return;
+    const Vec3 goal = target->Position() + target->TransformDirection(m_trackedObjectOffset);
+    m_aimPoint = Lerp(m_aimPoint, goal, a_frame.CatchUp(m_damping));
+    a_pose.rotation = LookRotation(m_aimPoint - a_pose.position);
+    a_pose.subjectDistance = glm::distance(m_aimPoint, a_pose.position);
+}
+
+void CameraNoise::Describe(Fields<CameraNoise>& a_fields) {
+    a_fields.Base<Component>().FIELD(m_amplitude).FIELD(m_degrees).FIELD(m_frequency);
+}
+
+void CameraNoise::Apply(const Frame& a_frame, CameraPose& a_pose) {
+    if (m_amplitude == 0.0f) return;
+    constexpr float k_noisePeriod = 256.0f;
+    m_phase = Repeat(m_phase + a_frame.seconds * m_frequency, k_noisePeriod);
+    const Vec3 noise{PerlinNoise(m_phase, 0.5f), PerlinNoise(m_phase, 7.5f), PerlinNoise(m_phase, 19.5f)};
+    a_pose.rotation *= FromEuler((noise * 2.0f - 1.0f) * m_degrees * m_amplitude);
+}

@@ -1,0 +1,15 @@
+#include "engine/animation/cameras/VirtualCameras.h"
+
+#include "engine/animation/cameras/CameraBrain.h"
+#include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/scene/Time.h"
+
+void VirtualCameras::OnPhase(FramePhase a_phase) {
+    if (a_phase != FramePhase::Cameras || m_cameras.empty()) return;
+    VirtualCamera* first = m_cameras.front();
+    for (VirtualCamera* camera : m_cameras) {
+        camera->UpdatePose(Time::Delta());
+        if (camera->Priority() >= first->Priority()) first = camera;
+    }
+    for (CameraBrain* brain : m_brains) brain->Show(*first, Time::Delta());
+}
