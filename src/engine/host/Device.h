@@ -8,6 +8,7 @@
 
 #include "engine/core/Files.h"
 #include "engine/core/data/Enum.h"
+#include "engine/core/math/Math.h"
 
 NAMED_ENUM(DeviceType, Unknown, Handheld, Console, Desktop);
 NAMED_ENUM(SystemLanguage, Unknown, Arabic, Chinese, Czech, Danish, Dutch, English, Finnish, French, German, Greek,
@@ -93,6 +94,8 @@ public:
     virtual bool IsAppInstalled(std::string_view /*a_package*/) const { return false; }
     virtual bool HasCameraPermission() const { return false; }
     virtual std::optional<int> MediaVolume() const { return std::nullopt; }
+    /// What the accelerometer reads, in units of gravity.
+    virtual Vec3 Acceleration() const { return {}; }
     virtual void SetScreenOrientation(ScreenOrientation /*a_orientation*/) {}
     virtual void AddToGallery(const Path& /*a_picture*/, std::string_view /*a_title*/) {}
 };

@@ -33,10 +33,10 @@ public:
     Asset<Texture> Picture() const override;
 
 protected:
+    const UISprite* ShownSprite() const { return m_overrideSprite ? m_overrideSprite.get() : m_sprite.get(); }
     void FillMesh(UIMesh& a_mesh) override;
 
 private:
-    const UISprite* ShownSprite() const { return m_overrideSprite ? m_overrideSprite.get() : m_sprite.get(); }
     void AddWhole(const UISprite& a_sprite, UIMesh& a_mesh) const;
     void AddSlices(const UISprite& a_sprite, UIMesh& a_mesh) const;
     void CutToFillAmount(UIMesh& a_mesh) const;
