@@ -15,7 +15,8 @@ const std::vector<std::string>& Names() {
 
 std::optional<int> Layers::Find(std::string_view a_name) {
     const auto name = std::ranges::find(Names(), a_name);
-    return name != Names().end() ? std::optional(static_cast<int>(name - Names().begin())) : std::nullopt;
+    return name != Names().end() && !a_name.empty() ? std::optional(static_cast<int>(name - Names().begin()))
+                                                    : std::nullopt;
 }
 
 std::string_view Layers::NameOf(int a_layer) {

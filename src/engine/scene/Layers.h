@@ -6,7 +6,7 @@
 
 #include "engine/core/data/Codec.h"
 
-/// The layer table: assets/layers.json lists the names in order. Layer 0 is "Default".
+/// The layer table: assets/layers.json lists the names in order. Layer 0 is "Default", and an empty name is unused.
 namespace Layers {
 
 inline constexpr int k_count = 32;

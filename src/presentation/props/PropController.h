@@ -13,10 +13,11 @@
 #include "presentation/props/CollisionDetector.h"
 #include "presentation/props/ParticleSystemUtils.h"
 #include "presentation/sound/AudioNames.h"
+#include "race/host/CarEffects.h"
 
 /// Something beside the track that the player's car knocks over or smashes. A touch releases its physics; a breakable
 /// one is primed by a hard touch, and after a delay gives way to its damaged model and its debris.
-class PropController final : public Component {
+class PropController final : public Component, public IProp {
 public:
     NESTED_ENUM(PhysicsMode, Dynamic, Kinematic, KinematicUntilContact, StaticUntilContact);
 

@@ -45,6 +45,12 @@ Json Atmosphere(const SceneryRecipe& a_recipe, const Daylight& a_light, const Ex
                         {"Environment", Json::Object{{"m_settings", settings}}}};
 }
 
+Json SolidLandscape(const std::string& a_model) {
+    const Json collider = Json::Object{{"MeshCollider", Json::Object{}}};
+    return Json::Object{
+        {"name", "Landscape"}, {"template", a_model}, {"overrides", Json::Object{{"Ground", collider}}}};
+}
+
 Json Props(const std::vector<PlacedProp>& a_props) {
     Json::Array children;
     for (const auto& [name, position, yaw] : a_props) {
@@ -76,13 +82,13 @@ Outputs MakeScenery(const std::string& a_track, const Course& a_course, const Sc
 
     std::vector<GlbNode> nodes;
     AddChunks(nodes, landscape.objects, "Scenery", landscape.core);
-    AddChunks(nodes, landscape.land, "Terrain", landscape.core);
+    AddChunks(nodes.emplace_back(GlbNode{.name = "Ground"}).children, landscape.land, "Terrain", landscape.core);
     AddChunks(nodes, landscape.water, "Water", landscape.core);
 
     const std::string modelAddress = "models/scenery/" + a_track;
     const std::string lightAddress = "textures/light/" + a_track;
-    const Json::Array objects{Atmosphere(a_recipe, light, landscape.core, lightAddress),
-                              Json::Object{{"name", "Landscape"}, {"template", modelAddress}}, Props(landscape.props)};
+    const Json::Array objects{Atmosphere(a_recipe, light, landscape.core, lightAddress), SolidLandscape(modelAddress),
+                              Props(landscape.props)};
     return {{"scenes/" + a_course.sceneName + ".json", Json(Json::Object{{"objects", objects}}).Dump(1)},
             {modelAddress + ".glb", WriteGlb(nodes)},
             {lightAddress + ".png", lightMap.ToPng()},

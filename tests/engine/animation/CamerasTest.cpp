@@ -1,0 +1,86 @@
+#include <algorithm>
+#include <string_view>
+
+#include "engine/animation/cameras/CameraStages.h"
+#include "engine/animation/cameras/VirtualCamera.h"
+#include "engine/animation/timeline/TimelinePlayer.h"
+#include "engine/render/Camera.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class CamerasTest : public EngineTest {
+protected:
+    SceneObject& Part(std::string_view a_name) const { return *m_rig.FindChild(a_name); }
+    VirtualCamera& Shot(std::string_view a_name) const { return *Part(a_name).GetComponent<VirtualCamera>(); }
+    Camera& Output() const { return *Part("Output").GetComponent<Camera>(); }
+    float TargetsDistanceFromCentre() const {
+        return glm::distance(Vec2(Output().WorldToViewport(Part("Target").GetTransform().Position())), Vec2(0.5f));
+    }
+
+    SceneObject& m_rig = Spawn(R"({"children": [
+        {"name": "Target", "position": [5, 0, 5]},
+        {"name": "Output", "Camera": {}, "CameraBrain": {}},
+        {"name": "Behind", "VirtualCamera": {"m_priority": 1, "m_fieldOfView": 60, "m_follow": "Target", "m_lookAt": "Target"},
+         "AimComposer": {}, "FollowBody": {"m_followOffset": [0, 3, -4], "m_damping": 0.5}, "CameraNoise": {},
+         "TimelinePlayer": {"m_timeline": {"tracks": [{"field": "VirtualCamera.m_fieldOfView", "keys": [[0, 60], [2, 20, "Linear"]]}]}}},
+        {"name": "Above", "rotation": [50, 160, 0], "VirtualCamera": {"m_blendSeconds": 1, "m_fieldOfView": 30, "m_follow": "Target"},
+         "FramingBody": {"m_cameraDistance": 20}}]})");
+};
+
+TEST_F(CamerasTest, AShotStartsInPlaceAndThenTrailsItsTarget) {
+    Step();
+    EXPECT_LT(glm::distance(Output().GetTransform().Position(), Vec3(5.0f, 3.0f, 1.0f)), 1e-4f);
+    Part("Target").GetTransform().SetPosition({15.0f, 0.0f, 5.0f});
+    Step(30);
+    EXPECT_NEAR(Output().GetTransform().Position().x, 11.32f, 0.01f);
+    EXPECT_LT(TargetsDistanceFromCentre(), 1e-3f);
+}
+
+TEST_F(CamerasTest, ABlendKeepsTheSubjectCentredAndNeverJumpsEvenWhenTurnedBack) {
+    Step();
+    const auto blendFor = [this](int a_frames) {
+        for (int i = 0; i < a_frames; ++i) {
+            const Vec3 before = Output().GetTransform().Position();
+            Step();
+            ASSERT_LT(glm::distance(Output().GetTransform().Position(), before), 1.0f);
+            ASSERT_LT(TargetsDistanceFromCentre(), 1e-3f);
+        }
+    };
+    Shot("Above").SetPriority(2);
+    blendFor(30);
+    EXPECT_NEAR(Output().FieldOfView(), 45.0f, 0.1f);
+    Shot("Above").SetPriority(0);
+    blendFor(10);
+    Part("Behind").SetActive(false);
+    blendFor(61);
+    EXPECT_EQ(Output().FieldOfView(), 30.0f);
+    EXPECT_NEAR(glm::distance(Output().GetTransform().Position(), Vec3(5.0f, 0.0f, 5.0f)), 20.0f, 1e-3f);
+}
+
+TEST_F(CamerasTest, NoiseShakesTheViewWithoutDrifting) {
+    Part("Behind").GetComponent<CameraNoise>()->SetAmplitude(1.0f);
+    float most = 0.0f;
+    for (int i = 0; i < 300; ++i) {
+        Step();
+        most = std::max(most, TargetsDistanceFromCentre());
+    }
+    EXPECT_GT(most, 0.001f);
+    EXPECT_LT(most, 0.01f);
+}
+
+TEST_F(CamerasTest, ATimelineIsScrubbedOrPlaysToItsLastKey) {
+    auto& timeline = *Part("Behind").GetComponent<TimelinePlayer>();
+    timeline.SetTime(0.5f);
+    timeline.Evaluate();
+    Step(10);
+    EXPECT_FLOAT_EQ(Output().FieldOfView(), 50.0f);
+    timeline.Play();
+    RunFor(1.4);
+    EXPECT_TRUE(timeline.IsPlaying());
+    RunFor(0.2);
+    EXPECT_FALSE(timeline.IsPlaying());
+    EXPECT_FLOAT_EQ(Output().FieldOfView(), 20.0f);
+}
+
+}  // namespace
