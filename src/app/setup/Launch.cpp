@@ -11,10 +11,13 @@
 #include "engine/host/LinuxDevice.h"
 #include "engine/host/WindowHost.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/textures/Bitmap.h"
+#include "engine/scene/Assets.h"
 
 namespace {
 
 constexpr const char* k_title = "Featherfoot";
+constexpr const char* k_icon = "pictures/Icon.png";
 
 }  // namespace
 
@@ -27,6 +30,8 @@ void InstallServices(Application& a_application) {
 int RunInWindow(const std::function<bool(Application&)>& a_start) {
     try {
         WindowHost host(k_title, "Kelvo", "featherfoot");
+        const Bitmap icon = Bitmap::FromPng(Assets::ReadFile(k_icon), k_icon);
+        host.SetIcon(icon.Size(), icon.Bytes());
         Application application(host);
         Random::Shared().Seed(static_cast<int>(std::random_device{}()));
         AudioSystem::Current().SetDevice(AudioDevice::OpenSpeakers());

@@ -43,6 +43,16 @@ void WindowHost::ReportFatalError(const std::string& a_title, const std::string&
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, a_title.c_str(), a_message.c_str(), nullptr);
 }
 
+void WindowHost::SetIcon(IVec2 a_size, std::span<const std::uint8_t> a_pixels) {
+    const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+        SDL_CreateRGBSurfaceWithFormat(0, a_size.x, a_size.y, 32, SDL_PIXELFORMAT_RGBA32), SDL_FreeSurface);
+    if (!icon || std::ssize(a_pixels) != std::ptrdiff_t{icon->pitch} * icon->h) {
+        return Log::Warning("Host: the icon is not a colour picture");
+    }
+    std::ranges::copy(a_pixels, static_cast<std::uint8_t*>(icon->pixels));
+    SDL_SetWindowIcon(m_window.Get(), icon.get());
+}
+
 std::vector<HostEvent> WindowHost::PollEvents() {
     std::vector<HostEvent> events;
     for (SDL_Event event; SDL_PollEvent(&event);) {

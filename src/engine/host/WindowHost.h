@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <span>
 
 #include "engine/host/GlWindow.h"
 #include "engine/host/Host.h"
@@ -18,6 +19,9 @@ public:
 
     /// Tells the user on standard error and, where there is a display, in a box.
     static void ReportFatalError(const std::string& a_title, const std::string& a_message);
+
+    /// Rows of red, green, blue and alpha bytes, the top one first.
+    void SetIcon(IVec2 a_size, std::span<const std::uint8_t> a_pixels);
 
     std::vector<HostEvent> PollEvents() override;
     void Present() override;

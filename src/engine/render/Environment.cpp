@@ -12,6 +12,8 @@ void RenderSettings::Describe(Fields<RenderSettings>& a_fields) {
     a_fields.FIELD(ambientSky).FIELD(ambientGround).FIELD(fog).FIELD(sky).FIELD(lightMap).FIELD(lightMapArea);
     a_fields.AfterRead([](const RenderSettings& a_settings) {
         if (a_settings.lightMapArea.IsEmpty()) throw DataError("lightMapArea is empty");
+        // Its border stands for all the ground outside its area.
+        if (a_settings.lightMap) a_settings.lightMap->SetSampling({.wrap = Sampling::Wrap::Clamp});
     });
 }
 

@@ -1,4 +1,7 @@
+#include <cmath>
+#include <set>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -6,6 +9,7 @@
 #include "assetgen/world/Landscape.h"
 #include "assetgen/world/SceneryFiles.h"
 #include "assetgen/world/Terrain.h"
+#include "assetgen/world/Tessellation.h"
 #include "engine/scene/Assets.h"
 #include "race/track/RaceTrackList.h"
 
@@ -48,6 +52,19 @@ TEST_P(EveryTrack, HasNoSceneryBetweenTheCamerasAndTheRoad) {
                 ASSERT_EQ(view.Visibility(m_course.At(along).Beside(side * m_course.halfWidth), k_up), 1.0f) << along;
             }
         }
+    }
+}
+
+TEST(Tessellation, CoversItsSquareWithoutCracksOrFolds) {
+    const Tessellation plan({}, [](Vec2 a_point) { return std::abs(glm::length(a_point) - 40.0f) - 5.0f; });
+    std::set<std::pair<int, int>> edges;
+    for (const auto [a, b, c] : plan.Facets()) {
+        const auto raised = [&](int a_index) { return Raised(plan.Points()[a_index], 0.0f); };
+        ASSERT_GT(glm::cross(raised(b) - raised(a), raised(c) - raised(a)).y, 0.0f);
+        edges.insert({{a, b}, {b, c}, {c, a}});
+    }
+    for (const auto& [from, to] : edges) {
+        ASSERT_TRUE(edges.contains({to, from}) || glm::length(plan.Points()[from]) > 500.0f);
     }
 }
 

@@ -1,15 +1,18 @@
 #include "assetgen/world/Landscape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
+#include "assetgen/world/Markings.h"
 #include "assetgen/world/Terrain.h"
 
 namespace {
 
-constexpr float k_paintHeight = 0.035f;
+constexpr float k_drapedHeight = 2.2f;
 constexpr float k_sharpCorner = 1.0f / 30.0f;  ///< curvature
 
 struct Figure {
@@ -23,6 +26,33 @@ struct Site {
     Vec2 point;
     float yaw = 0.0f;
 };
+
+/// Light is baked at corners, so a roof in two triangles would smear its chimney's shadow from end to end.
+void AddInSmallFaces(Shape& a_shape, Face a_face) {
+    constexpr float k_largestArea = 0.9f;
+    const auto& corners = a_face.corners;
+    const auto side = [&](int a_from) { return corners[(a_from + 1) % 3].position - corners[a_from].position; };
+    if (0.5f * glm::length(glm::cross(side(0), side(1))) <= k_largestArea) return a_shape.faces.push_back(a_face);
+
+    const std::array lengths{glm::length(side(0)), glm::length(side(1)), glm::length(side(2))};
+    const auto longest = std::ranges::max_element(lengths) - lengths.begin();
+    for (const auto end : {longest, (longest + 1) % 3}) {
+        Face half = a_face;
+        half.corners[end].position = Lerp(corners[longest].position, corners[(longest + 1) % 3].position, 0.5f);
+        AddInSmallFaces(a_shape, half);
+    }
+}
+
+Figure InSmallFaces(Figure a_figure) {
+    for (const Face& face : std::exchange(a_figure.shape.faces, {})) {
+        if (face.Normal().y > 0.3f) {
+            AddInSmallFaces(a_figure.shape, face);
+        } else {
+            a_figure.shape.faces.push_back(face);
+        }
+    }
+    return a_figure;
+}
 
 /// The ground that is taken, as circles.
 class Occupancy {
@@ -68,13 +98,16 @@ public:
         m_result.land = m_terrain->Land();
         m_result.water = m_terrain->Water();
 
-        for (const Site& site : m_sites) Stand(site.figure, site.point, site.yaw);
+        for (const Site& site : m_sites) Stand(InSmallFaces(site.figure), site.point, site.yaw);
         if (!m_course.looped) {
-            PaveEnds();
+            m_result.land.Add(PaveGrid(m_course, m_recipe));
+            CloseEnds();
             MarkLine(0.0f, "StartGantry");
         }
         MarkLine(m_course.looped ? 0.0f : m_course.finish, "FinishGantry");
+        MarkFords();
         DressCorners();
+        DressRoadside();
         for (const Scatter& scatter : m_recipe.extras) Strew(scatter);
         for (const Scatter& scatter : m_recipe.scatter) Strew(scatter);
         return std::move(m_result);
@@ -90,14 +123,26 @@ private:
         return figure;
     }
 
-    /// Whether a thing keeps off the road, and out of the line from the cameras to it.
-    bool LeavesRoadInView(Vec2 a_point, float a_radius, float a_height) const {
-        const Vec2 away = Flat(Yaw(m_course.cameraYaw) * k_forward);
-        return std::ranges::all_of(std::array{0.0f, 0.35f, 0.7f, 1.0f}, [&](float a_share) {
-            const float height = a_height * a_share;
-            const float width = a_radius * (1.0f - 0.5f * a_share * a_share) + height * 0.15f;
-            return m_course.NearestTo(a_point + away * height * 0.8f).distance > m_course.halfWidth + 0.6f + width;
-        });
+    /// Whether a thing keeps off the road, and out of the lines from the cameras to it.
+    bool LeavesRoadInView(const Site& a_site) const {
+        const float clearance = m_course.halfWidth + 0.5f;
+        const auto [station, distance] = m_course.NearestTo(a_site.point);
+        const float lift = m_terrain ? std::max(m_terrain->At(a_site.point).position.y - station->position.y, 0.0f) : 0.0f;
+        if (distance > clearance + 1.5f * a_site.figure.radius + a_site.figure.height + lift) return true;
+
+        const Quat turn = Yaw(a_site.yaw);
+        const auto away = [this](float a_degrees) { return Flat(Yaw(m_course.cameraYaw + a_degrees) * k_forward); };
+        // Metres of ground hidden for each metre of height.
+        const std::array sightLines{Vec2(), away(-30.0f) * 0.9f, away(30.0f) * 0.9f};
+        for (const Face& face : a_site.figure.shape.faces) {
+            for (const Corner& corner : face.corners) {
+                const Vec2 foot = a_site.point + Flat(turn * corner.position);
+                for (const Vec2& sightLine : sightLines) {
+                    if (m_course.NearestTo(foot + sightLine * (corner.position.y + lift)).distance < clearance) return false;
+                }
+            }
+        }
+        return true;
     }
 
     void PlanPaddocks() {
@@ -105,19 +150,22 @@ private:
         PlanSite("Grandstand", 7.0f, -nearSide * (m_rim + 4.5f));
         PlanSite("Crowd", 5.0f, nearSide * (m_rim + 2.2f));
         PlanSite("Crowd", 12.0f, nearSide * (m_rim + 2.2f));
-        PlanSite("Tent", -5.0f, nearSide * (m_rim + 3.5f));
-        PlanSite("Tent", -10.0f, nearSide * (m_rim + 3.5f));
-        PlanSite("Truck", -8.0f, -nearSide * (m_rim + 4.0f), 90.0f);
+        PlanSite("Tent", -9.0f, nearSide * (m_rim + 3.2f));
+        PlanSite("Tent", -13.0f, nearSide * (m_rim + 3.2f));
+        PlanSite("Truck", -11.0f, -nearSide * (m_rim + 3.4f), 90.0f);
         if (m_course.looped) return;
+        m_clearings.push_back({Flat(m_course.stations.front().position), 6.0f});
         for (const float side : {-1.0f, 1.0f}) {
+            PlanSite("Crowd", -3.5f, side * (m_rim + 1.9f));
+            PlanSite("Flag", 0.0f, side * (m_rim + 1.6f));
             PlanSite("Grandstand", m_course.finish + 7.0f, side * (m_rim + 4.5f));
             PlanSite("Crowd", m_course.finish - 5.0f, side * (m_rim + 2.2f));
             PlanSite("Crowd", m_course.finish + 18.0f, side * (m_rim + 2.2f));
             PlanSite("Tent", m_course.finish + 26.0f, side * (m_rim + 3.5f));
             PlanSite("Truck", m_course.finish + 36.0f, side * (m_rim + 4.0f), 90.0f);
             for (const float line : {0.0f, m_course.finish}) {
-                for (float along = 3.0f; along < 24.0f; along += 3.2f) {
-                    AddSite(Make("Hoarding"), line + along, side * (m_rim + 0.2f), 0.0f);
+                for (float along = -6.6f; along < 24.0f; along += 3.2f) {
+                    m_sites.push_back(SiteFor(Make("Hoarding"), line + along, side * (m_rim + 0.2f), 0.0f));
                 }
             }
         }
@@ -125,92 +173,78 @@ private:
 
     void PlanLandmark(const Landmark& a_landmark) {
         const float from = m_course.DistanceOf(a_landmark.at.x);
-        if (!a_landmark.until)
-            return PlanSite(a_landmark.model, from, a_landmark.at.y, a_landmark.turn, a_landmark.scale);
+        const float across = a_landmark.at.y;
+        if (!a_landmark.until) return PlanSite(a_landmark.model, from, across, a_landmark.turn, a_landmark.scale);
         for (float along = from; along < m_course.DistanceOf(*a_landmark.until);) {
-            Figure figure = Make(a_landmark.model, a_landmark.scale);
-            const Station& station = m_course.At(along);
-            const Vec2 point = Flat(station.Beside(a_landmark.at.y));
-            if (LeavesRoadInView(point, figure.radius * 0.5f, figure.height)) {
-                if (figure.radius > 2.0f) m_clearings.push_back({point, figure.radius});
-                AddSite(std::move(figure), along, a_landmark.at.y, a_landmark.turn);
+            Site site = SiteFor(Make(a_landmark.model, a_landmark.scale), along, across, a_landmark.turn);
+            if (LeavesRoadInView(site)) {
+                if (site.figure.radius > 2.0f) m_clearings.push_back({site.point, site.figure.radius});
+                m_sites.push_back(std::move(site));
             }
-            along += a_landmark.every / std::max(1.0f - station.curvature * a_landmark.at.y, 0.3f);
+            along += a_landmark.every / std::max(1.0f - m_course.At(along).curvature * across, 0.3f);
         }
     }
 
     /// Steps back from the road as far as it must, and gives up when that leads to another stretch of road.
     void PlanSite(const std::string& a_model, float a_along, float a_across, float a_turn = 0.0f,
                   float a_scale = 1.0f) {
-        Figure figure = Make(a_model, a_scale);
-        const Vec3 size = figure.shape.Bounds().Size();
+        const Figure figure = Make(a_model, a_scale);
         for (int step = 0; step < 16; ++step) {
-            const float across = a_across + Sign(a_across) * static_cast<float>(step);
-            const Vec2 point = Flat(m_course.At(a_along).Beside(across));
-            if (!LeavesRoadInView(point, std::min(size.x, size.z) * 0.55f, figure.height)) continue;
-            m_clearings.push_back({point, figure.radius});
-            return AddSite(std::move(figure), a_along, across, a_turn);
+            Site site = SiteFor(figure, a_along, a_across + Sign(a_across) * static_cast<float>(step), a_turn);
+            if (!LeavesRoadInView(site)) continue;
+            m_clearings.push_back({site.point, figure.radius});
+            return m_sites.push_back(std::move(site));
         }
     }
 
-    void AddSite(Figure a_figure, float a_along, float a_across, float a_turn) {
+    Site SiteFor(Figure a_figure, float a_along, float a_across, float a_turn) const {
         const Station& station = m_course.At(a_along);
-        m_sites.push_back(
-            {std::move(a_figure), Flat(station.Beside(a_across)), FacingRoad(station, a_across) + a_turn});
+        return {std::move(a_figure), Flat(station.Beside(a_across)), FacingRoad(station, a_across) + a_turn};
     }
 
     static float FacingRoad(const Station& a_station, float a_across) {
         return a_station.heading - 90.0f * Sign(a_across);
     }
 
+    /// Low things follow the lie of the land; tall ones stand rigid, on footings that reach into it.
     void Stand(const Figure& a_figure, Vec2 a_point, float a_yaw, float a_crowding = 0.9f) {
-        const float height = std::max(m_terrain->At(a_point).position.y, m_terrain->WaterLevel());
-        m_result.objects.Add(a_figure.shape, Raised(a_point, height), {0.0f, a_yaw, 0.0f});
+        Shape shape;
+        shape.Add(a_figure.shape, Raised(a_point, 0.0f), {0.0f, a_yaw, 0.0f});
+        m_result.objects.Add(shape.Deform([&](Vec3 a_corner) {
+            const Vec2 foot = a_figure.height < k_drapedHeight ? Flat(a_corner) : a_point;
+            return a_corner + k_up * std::max(m_terrain->At(foot).position.y, m_terrain->WaterLevel());
+        }));
         m_taken.Take(a_point, a_figure.radius * a_crowding);
     }
 
-    /// Stands a model beside the road if there is room for it on dry, fairly level ground.
-    void Offer(const std::string& a_model, float a_along, float a_across) {
-        const Figure figure = Make(a_model);
-        const Station& station = m_course.At(a_along);
-        const Vec2 point = Flat(station.Beside(a_across));
-        const auto [position, normal] = m_terrain->At(point);
-        if (position.y < m_terrain->WaterLevel() + 0.1f || normal.y < 0.9f) return;
-        const float room = figure.radius * 0.45f;
-        if (!m_taken.IsFree(point, room) || !LeavesRoadInView(point, room, figure.height)) return;
-        Stand(figure, point, FacingRoad(station, a_across), 0.5f);
+    /// Stands a model beside the road if there is room for that share of its radius on dry, fairly level ground.
+    bool Offer(const std::string& a_model, float a_along, float a_across, float a_crowding = 0.45f) {
+        const Site site = SiteFor(Make(a_model), a_along, a_across, 0.0f);
+        const auto [position, normal] = m_terrain->At(site.point);
+        if (position.y < m_terrain->WaterLevel() + 0.5f || normal.y < 0.9f) return false;
+        if (!m_taken.IsFree(site.point, site.figure.radius * a_crowding) || !LeavesRoadInView(site)) return false;
+        Stand(site.figure, site.point, site.yaw, a_crowding);
+        return true;
     }
 
-    /// The road is cut off square at both ends, so it runs into a paved yard that a barrier closes.
-    void PaveEnds() {
-        const Color paving = m_recipe.ColorOf("paving");
-        m_result.land.Add(m_course.Ribbon(-Course::k_leadIn, 0.0f, -m_rim + 0.6f, m_rim - 0.6f, paving));
-        for (const float side : {-1.0f, 1.0f}) {
-            for (const float along : {-4.0f, -8.0f, -12.0f}) {
-                Paint(along, along + 0.5f, side * 1.3f - 0.8f, side * 1.3f + 0.8f, m_recipe.ColorOf("white"));
+    void CloseEnds() {
+        Stand(InSmallFaces(Make("Pits")), Flat(m_course.stations.front().position), 0.0f);
+        const Station& end = m_course.stations.back();
+        Stand(Make("RoadEnd"), Flat(end.position), end.heading + 180.0f);
+    }
+
+    void MarkFords() {
+        for (float along = 0.0f; along < m_course.Length(); along += 2.5f) {
+            const Station& station = m_course.At(along);
+            if (station.surface != RoadSurfaceType::WaterCrossing) continue;
+            for (const float side : {-1.0f, 1.0f}) {
+                Stand(Make("DepthPost"), Flat(station.Beside(side * (m_course.halfWidth + 0.7f))), station.heading);
             }
         }
-        for (const float along : {-Course::k_leadIn, m_course.Length()}) {
-            const Station& station = m_course.At(along);
-            Stand(Make("RoadEnd"), Flat(station.position), station.heading + (along < 0.0f ? 0.0f : 180.0f));
-        }
-    }
-
-    void Paint(float a_from, float a_to, float a_left, float a_right, Color a_color) {
-        m_result.land.Add(m_course.Ribbon(a_from, a_to, a_left, a_right, a_color), k_up * k_paintHeight);
     }
 
     void MarkLine(float a_along, const std::string& a_gantry) {
-        const int columns = RoundToInt(2.0f * m_course.halfWidth / Course::k_spacing);
-        const float width = 2.0f * m_course.halfWidth / static_cast<float>(columns);
-        for (int row = 0; row < 3; ++row) {
-            for (int column = 0; column < columns; ++column) {
-                const float from = a_along + Course::k_spacing * static_cast<float>(row + 2);
-                const float left = width * static_cast<float>(column) - m_course.halfWidth;
-                const Color color = m_recipe.ColorOf((row + column) % 2 == 0 ? "white" : "black");
-                Paint(from, from + Course::k_spacing, left, left + width, color);
-            }
-        }
+        m_result.land.Add(PaintChequers(m_course, m_recipe, a_along));
         // From the cameras' side the bar must seem to lie ahead of a car waiting at the line, not on it.
         const Station& line = m_course.At(a_along);
         const bool seenFromAhead = std::abs(DeltaAngle(line.heading, m_course.cameraYaw)) > 90.0f;
@@ -252,6 +286,18 @@ private:
         for (const float before : {4.0f, 8.0f}) Offer("Flag", a_from - before, outside * (m_rim + 1.4f));
     }
 
+    /// Something to see every few car lengths, on whichever side has room.
+    void DressRoadside() {
+        const auto& models = m_recipe.roadside;
+        std::size_t count = 0;
+        for (float along = 26.0f; along < m_course.finish - 12.0f && !models.empty(); along += 3.0f) {
+            const float across = (m_random.Range(0, 2) == 0 ? -1.0f : 1.0f) * (m_rim + m_random.Range(2.6f, 4.2f));
+            if (!Offer(models[count % models.size()], along, across, 0.9f)) continue;
+            ++count;
+            along += m_random.Range(8.0f, 16.0f);
+        }
+    }
+
     void Strew(const Scatter& a_scatter) {
         const Vec3 reach(std::max(a_scatter.range.y - Terrain::k_margin, 0.0f));
         const Extent area{m_result.core.min - reach, m_result.core.max + reach};
@@ -260,18 +306,16 @@ private:
             const Vec2 point{m_random.Range(area.min.x, area.max.x), m_random.Range(area.min.z, area.max.z)};
             const float patch = Patchiness(point, a_scatter.patchSize);
             if (patch < a_scatter.patch.x || patch > a_scatter.patch.y) continue;
-            const auto [station, distance] = m_course.NearestTo(point);
-            if (distance - m_rim < a_scatter.range.x || distance - m_rim > a_scatter.range.y) continue;
+            const float beyondRim = m_course.NearestTo(point).distance - m_rim;
+if (beyondRim < a_scatter.range.x || beyondRim > a_scatter.range.y) continue;
             const auto [position, normal] = m_terrain->At(point);
             const float aboveWater = position.y - m_terrain->WaterLevel();
             if (a_scatter.afloat ? aboveWater > -0.4f : aboveWater < 0.3f) continue;
             if (Angle(normal, k_up) > a_scatter.maxSlope) continue;
 
-            const Figure figure = Make(a_scatter.model, m_random.Range(a_scatter.scale.x, a_scatter.scale.y));
-            const float top = figure.height + std::max(position.y - station->position.y, 0.0f);
-            if (!m_taken.IsFree(point, figure.radius * a_scatter.crowding)) continue;
-            if (LeavesRoadInView(point, figure.radius, top)) {
-                Stand(figure, point, m_random.Range(0.0f, 360.0f), a_scatter.crowding);
+            const Site site{Make(a_scatter.model, m_random.Range(a_scatter.scale.x, a_scatter.scale.y)), point, m_random.Range(0.0f, 360.0f)};
+            if (m_taken.IsFree(point, site.figure.radius * a_scatter.crowding) && LeavesRoadInView(site)) {
+                Stand(site.figure, point, site.yaw, a_scatter.crowding);
             }
         }
     }

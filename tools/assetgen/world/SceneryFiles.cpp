@@ -12,7 +12,7 @@
 namespace {
 
 constexpr float k_chunkSize = 20.0f;  ///< metres; each chunk is culled on its own
-constexpr float k_farChunkSize = 120.0f;
+constexpr float k_farChunkSize = 160.0f;
 
 void AddChunks(std::vector<GlbNode>& a_nodes, const Shape& a_shape, const std::string& a_material,
                const Extent& a_core) {
@@ -36,7 +36,8 @@ Json Atmosphere(const SceneryRecipe& a_recipe, const Daylight& a_light, const Ex
     const Json settings = Json::Object{
         {"ambientSky", ToJson(a_light.sky)},
         {"ambientGround", ToJson(a_light.bounce)},
-        {"fog", Json::Object{{"enabled", true}, {"color", haze}, {"mode", "Linear"}, {"start", 32}, {"end", 260}}},
+        {"fog", Json::Object{{"enabled", true}, {"color", haze}, {"mode", "Linear"}, {"start", 32}, {"end", 330}}},
+        {"sky", Json::Object{{"base", "materials/Sky"}, {"_HorizonColor", haze}, {"_GroundColor", haze}}},
         {"lightMap", a_lightMap},
         {"lightMapArea", ToJson(Vec4(Flat(a_core.min), Flat(a_core.Size())))}};
     return Json::Object{{"name", "Daylight"},

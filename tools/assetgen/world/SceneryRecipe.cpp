@@ -22,7 +22,7 @@ void Pool::Describe(Fields<Pool>& a_fields) {
 
 void SceneryRecipe::Describe(Fields<SceneryRecipe>& a_fields) {
     a_fields.FIELD(palette).FIELD(sunHeight).FIELD(hills).FIELD(terraces).FIELD(mountains).FIELD(barriers).FIELD(props);
-    a_fields.FIELD(scatter).FIELD(extras).FIELD(landmarks).FIELD(pools);
+    a_fields.FIELD(roadside).FIELD(scatter).FIELD(extras).FIELD(landmarks).FIELD(pools);
 }
 
 Color SceneryRecipe::ColorOf(const std::string& a_name) const {

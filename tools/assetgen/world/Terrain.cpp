@@ -2,32 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "assetgen/picture/Rasteriser.h"
 #include "engine/core/math/Noise.h"
 
 namespace {
 
-constexpr float k_cell = 2.2f;
-constexpr float k_horizon = 330.0f;  ///< metres of land beyond the core
+constexpr float k_closeUp = 13.0f;  ///< metres from the road within which the facets are at their smallest
 constexpr float k_belowRoad = 0.05f;
 constexpr float k_fordDepth = 0.2f;
 constexpr float k_steepestBank = 0.85f;  ///< less than the cameras' pitch, so that land cannot hide the car
-
-std::vector<float> GridLines(float a_from, float a_to) {
-    std::vector<float> lines{a_from};
-    while (lines.back() < a_to) lines.push_back(lines.back() + k_cell);
-    for (float step = k_cell * 1.5f; lines.back() < a_to + k_horizon; step = std::min(step * 1.5f, 36.0f)) {
-        lines.push_back(lines.back() + step);
-        lines.insert(lines.begin(), lines.front() - step);
-    }
-    return lines;
-}
-
-int CellOf(const std::vector<float>& a_lines, float a_value) {
-    return static_cast<int>(std::ranges::upper_bound(a_lines, a_value) - a_lines.begin()) - 1;
-}
 
 float Terraced(float a_height, float a_step) {
     const float level = std::floor(a_height / a_step);
@@ -54,12 +38,14 @@ float Patchiness(Vec2 a_point, float a_size) {
 }
 
 Terrain::Terrain(const Course& a_course, const SceneryRecipe& a_recipe, const std::vector<Clearing>& a_clearings)
-    : m_course(a_course), m_recipe(a_recipe) {
+    : m_course(a_course), m_recipe(a_recipe), m_plan(Flat(a_course.Bounds().Centre()), [&a_course](Vec2 a_point) {
+          return a_course.NearestTo(a_point).distance - k_closeUp;
+      }) {
     const Extent bounds = a_course.Bounds();
     const Vec3 margin(k_margin, 16.0f, k_margin);
     m_core = {bounds.min - margin, bounds.max + margin};
     PlanWater();
-    LayOutGrid();
+    for (const Vec2& point : m_plan.Points()) m_points.push_back(Raised(point, NaturalHeight(point)));
     for (const Clearing& clearing : a_clearings) Level(clearing);
     SinkBelowRoad();
 }
@@ -81,18 +67,6 @@ void Terrain::PlanWater() {
         };
         for (std::size_t i = 0; i < pool.path.size(); ++i) {
             m_channels.push_back({place(pool.path[i == 0 ? 0 : i - 1]), place(pool.path[i]), pool.radius});
-        }
-    }
-}
-
-void Terrain::LayOutGrid() {
-    m_columns = GridLines(m_core.min.x, m_core.max.x);
-    m_rows = GridLines(m_core.min.z, m_core.max.z);
-    Random random(1);
-    for (const float z : m_rows) {
-        for (const float x : m_columns) {
-            const Vec2 point = Vec2(x, z) + Vec2{random.Range(-0.2f, 0.2f), random.Range(-0.2f, 0.2f)} * k_cell;
-            m_points.push_back(Raised(point, NaturalHeight(point)));
         }
     }
 }
@@ -123,9 +97,7 @@ float Terrain::NaturalHeight(Vec2 a_point) const {
     float relief = m_recipe.hills * 3.0f * (Patchiness(a_point, 42.0f) - 0.42f) * glm::smoothstep(0.0f, 20.0f, beyond);
     if (m_recipe.terraces > 0.0f) relief = Terraced(relief, m_recipe.terraces);
     relief += 0.55f * (Patchiness(a_point, 4.3f) - 0.5f);
-    // Outside the core the facets are long and thin, and small features would streak them.
     const float outside = glm::distance(a_point, glm::clamp(a_point, Flat(m_core.min), Flat(m_core.max)));
-    relief *= 1.0f - glm::smoothstep(0.0f, 15.0f, outside);
     relief += m_recipe.mountains * glm::smoothstep(0.0f, 170.0f, outside) * 2.0f * Patchiness(a_point, 120.0f);
 
     const float shore = ShoreDistance(a_point);
@@ -153,7 +125,7 @@ void Terrain::SinkBelowRoad() {
     const float reach = m_course.halfWidth + m_course.runOffWidth;
     for (const Station& station : m_course.stations) {
         for (int i = -10; i <= 10; ++i) {
-            const auto [facet, weights] = Locate(Flat(station.Beside(reach * static_cast<float>(i) / 10.0f)));
+            const auto [facet, weights] = m_plan.Locate(Flat(station.Beside(reach * static_cast<float>(i) / 10.0f)));
             const float height = Weighted(weights, m_points[facet[0]].y, m_points[facet[1]].y, m_points[facet[2]].y);
             const float excess = std::max(height - (station.position.y - k_belowRoad), 0.0f);
             for (int k = 0; k < 3; ++k) m_points[facet[k]].y -= excess * weights[k] / glm::dot(weights, weights);
@@ -161,35 +133,8 @@ void Terrain::SinkBelowRoad() {
     }
 }
 
-std::array<Terrain::Facet, 2> Terrain::FacetsOf(int a_column, int a_row) const {
-    const int near = a_row * static_cast<int>(m_columns.size()) + a_column;
-    const int far = near + static_cast<int>(m_columns.size());
-    if ((a_column + a_row) % 2 == 0) return {Facet{near, far, far + 1}, Facet{near, far + 1, near + 1}};
-    return {Facet{near, far, near + 1}, Facet{far, far + 1, near + 1}};
-}
-
-Terrain::Hit Terrain::Locate(Vec2 a_point) const {
-    const auto cross = [](Vec2 a_left, Vec2 a_right) { return a_left.x * a_right.y - a_left.y * a_right.x; };
-    const int column = std::clamp(CellOf(m_columns, a_point.x), 1, static_cast<int>(m_columns.size()) - 3);
-    const int row = std::clamp(CellOf(m_rows, a_point.y), 1, static_cast<int>(m_rows.size()) - 3);
-    Hit best;
-    float deepest = std::numeric_limits<float>::lowest();
-    for (int i = 0; i < 9; ++i) {
-        for (const Facet& facet : FacetsOf(column + i % 3 - 1, row + i / 3 - 1)) {
-            const auto to = [&](int a_corner) { return Flat(m_points[facet[a_corner]]) - a_point; };
-            const Vec3 areas(cross(to(1), to(2)), cross(to(2), to(0)), cross(to(0), to(1)));
-            const Vec3 weights = areas / (areas.x + areas.y + areas.z);
-            const float inside = std::min({weights.x, weights.y, weights.z});
-            if (inside <= deepest) continue;
-            deepest = inside;
-            best = {facet, weights};
-        }
-    }
-    return best;
-}
-
 Terrain::Ground Terrain::At(Vec2 a_point) const {
-    const auto [facet, weights] = Locate(a_point);
+    const auto [facet, weights] = m_plan.Locate(a_point);
     const Vec3 a = m_points[facet[0]];
     const Vec3 b = m_points[facet[1]];
     const Vec3 c = m_points[facet[2]];
@@ -198,13 +143,7 @@ Terrain::Ground Terrain::At(Vec2 a_point) const {
 
 Shape Terrain::Facets() const {
     Shape shape;
-    for (int row = 0; row + 1 < static_cast<int>(m_rows.size()); ++row) {
-        for (int column = 0; column + 1 < static_cast<int>(m_columns.size()); ++column) {
-            for (const auto [a, b, c] : FacetsOf(column, row)) {
-                shape.AddTriangle(m_points[a], m_points[b], m_points[c], k_white);
-            }
-        }
-    }
+    for (const auto [a, b, c] : m_plan.Facets()) shape.AddTriangle(m_points[a], m_points[b], m_points[c], k_white);
     return shape;
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "assetgen/world/Course.h"
 #include "assetgen/world/SceneryRecipe.h"
+#include "assetgen/world/Tessellation.h"
 
 /// A round piece of level ground.
 struct Clearing {
@@ -15,7 +15,7 @@ struct Clearing {
 /// The land round a course: level under the road, hills beyond it, and a ring of mountains that hides the world's edge.
 class Terrain {
 public:
-    static constexpr float k_margin = 46.0f;  ///< metres round the course in which the land is detailed
+    static constexpr float k_margin = 40.0f;  ///< metres round the course in which the land is detailed
 
     struct Ground {
         Vec3 position;
@@ -39,32 +39,22 @@ private:
         Vec2 to;
         float radius;
     };
-    using Facet = std::array<int, 3>;  ///< indices of m_points
-
-    struct Hit {
-        Facet facet{};
-        Vec3 weights;
-    };
 
     void PlanWater();
-    void LayOutGrid();
     void Level(const Clearing& a_clearing);
     void SinkBelowRoad();
     float NaturalHeight(Vec2 a_point) const;
     /// Negative in the water.
     float ShoreDistance(Vec2 a_point) const;
-    std::array<Facet, 2> FacetsOf(int a_column, int a_row) const;
-    Hit Locate(Vec2 a_point) const;
     Shape Facets() const;
 
     const Course& m_course;
     const SceneryRecipe& m_recipe;
+    Tessellation m_plan;
     Extent m_core;
     float m_waterLevel = 0.0f;
     std::vector<Channel> m_channels;
-    std::vector<float> m_columns;  ///< x of each grid line, before the points stray from it
-    std::vector<float> m_rows;
-    std::vector<Vec3> m_points;
+    std::vector<Vec3> m_points;  ///< those of the plan, raised
 };
 
 /// Noise in 0..1 with features of about that many metres.
