@@ -127,7 +127,8 @@ private:
     bool LeavesRoadInView(const Site& a_site) const {
         const float clearance = m_course.halfWidth + 0.5f;
         const auto [station, distance] = m_course.NearestTo(a_site.point);
-        const float lift = m_terrain ? std::max(m_terrain->At(a_site.point).position.y - station->position.y, 0.0f) : 0.0f;
+        const float lift =
+            m_terrain ? std::max(m_terrain->At(a_site.point).position.y - station->position.y, 0.0f) : 0.0f;
         if (distance > clearance + 1.5f * a_site.figure.radius + a_site.figure.height + lift) return true;
 
         const Quat turn = Yaw(a_site.yaw);
@@ -138,7 +139,8 @@ private:
             for (const Corner& corner : face.corners) {
                 const Vec2 foot = a_site.point + Flat(turn * corner.position);
                 for (const Vec2& sightLine : sightLines) {
-                    if (m_course.NearestTo(foot + sightLine * (corner.position.y + lift)).distance < clearance) return false;
+                    if (m_course.NearestTo(foot + sightLine * (corner.position.y + lift)).distance < clearance)
+                        return false;
                 }
             }
         }
@@ -307,13 +309,14 @@ private:
             const float patch = Patchiness(point, a_scatter.patchSize);
             if (patch < a_scatter.patch.x || patch > a_scatter.patch.y) continue;
             const float beyondRim = m_course.NearestTo(point).distance - m_rim;
-if (beyondRim < a_scatter.range.x || beyondRim > a_scatter.range.y) continue;
+            if (beyondRim < a_scatter.range.x || beyondRim > a_scatter.range.y) continue;
             const auto [position, normal] = m_terrain->At(point);
             const float aboveWater = position.y - m_terrain->WaterLevel();
             if (a_scatter.afloat ? aboveWater > -0.4f : aboveWater < 0.3f) continue;
             if (Angle(normal, k_up) > a_scatter.maxSlope) continue;
 
-            const Site site{Make(a_scatter.model, m_random.Range(a_scatter.scale.x, a_scatter.scale.y)), point, m_random.Range(0.0f, 360.0f)};
+            const Site site{Make(a_scatter.model, m_random.Range(a_scatter.scale.x, a_scatter.scale.y)), point,
+                            m_random.Range(0.0f, 360.0f)};
             if (m_taken.IsFree(point, site.figure.radius * a_scatter.crowding) && LeavesRoadInView(site)) {
                 Stand(site.figure, point, site.yaw, a_scatter.crowding);
             }
