@@ -7,21 +7,14 @@
   ]
 }*/
 // For UIScreenShotBlur. The passes: darken, blur across, and blur upwards.
-#include "Common.glsl"
+#include "Cover.glsl"
 
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 uniform float _Darken;
 uniform float _Radius;  // between taps, as a share of the picture's width
 
-VARYING vec2 v_uv;
-
-#ifdef VERTEX
-void main() {
-    PlaceVertex();
-    v_uv = a_uv;
-}
-#else
+#ifdef FRAGMENT
 vec3 Pair(vec2 a_offset) { return texture(_MainTex, v_uv + a_offset).rgb + texture(_MainTex, v_uv - a_offset).rgb; }
 
 void main() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/canvas/Canvas.h"
 #include "engine/scene/References.h"
 #include "engine/scene/SceneObject.h"
 #include "ui/controls/KelvoSlider.h"
@@ -22,6 +23,8 @@ void GalleryScreen::Describe(Fields<GalleryScreen>& a_fields) {
 
 void GalleryScreen::Init() {
     KelvoScreenBase::Init();
+    // The lists size their pools by their viewports.
+    Canvas::UpdateAll();
     for (const auto& list : m_lists) list->SetItemCount(list->ItemCount());
     for (const KelvoSlider* slider : GetComponentsInChildren<KelvoSlider>()) slider->RefreshShownValue();
     m_spinner->StartSpinner();
@@ -36,7 +39,8 @@ void GalleryScreen::Deselect(int a_index, SceneObject* /*a_source*/) {
     Say(Format("Deselected {0}", a_index + 1));
 }
 
-void GalleryScreen::RapidAction(RapidActionType /*a_action*/, const std::string& /*a_custom*/, SceneObject* /*a_source*/) {
+void GalleryScreen::RapidAction(RapidActionType /*a_action*/, const std::string& /*a_custom*/,
+                                SceneObject* /*a_source*/) {
     Say(Format("Tick {0}", ++m_ticks));
 }
 

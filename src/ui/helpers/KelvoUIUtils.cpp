@@ -22,5 +22,6 @@ bool KelvoUIUtils::IsLive(const Graphic* a_graphic) {
 }
 
 bool KelvoUIUtils::IsShown(const Graphic* a_graphic) {
-    return IsLive(a_graphic) && a_graphic->IsActiveAndEnabled();
+    // Not IsActiveAndEnabled: a new canvas announces itself before the graphics below it have had OnEnable.
+    return IsLive(a_graphic) && a_graphic->IsEnabled() && a_graphic->Object().IsActiveInHierarchy();
 }

@@ -4,6 +4,8 @@
 
 #include "engine/render/shading/Material.h"
 
+REGISTER_TYPE(Graphic);
+
 void Graphic::Describe(Fields<Graphic>& a_fields) {
     a_fields.Base<Component>().FIELD(m_color).FIELD(m_raycastTarget).FIELD(m_material).METHOD(SetColor);
 }
