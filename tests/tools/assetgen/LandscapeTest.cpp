@@ -46,7 +46,8 @@ TEST_P(EveryTrack, HasNoSceneryBetweenTheCamerasAndTheRoad) {
     const Landscape landscape = Landscape::Build(m_course, m_recipe, ModelLibrary::Load());
     for (const float turn : {-30.0f, 30.0f}) {
         const Vec3 towardsCamera = FromEuler({48.0f, m_course.cameraYaw + turn, 0.0f}) * -k_forward;
-        const ShadowMap view(std::array{&landscape.land, &landscape.objects}, m_course.Bounds(), towardsCamera, 0.25f);
+        const ShadowMap view(std::array{&landscape.land, &landscape.objects, &landscape.details}, m_course.Bounds(),
+                             towardsCamera, 0.25f);
         for (float along = 0.0f; along < m_course.finish + 20.0f; along += 1.0f) {
             for (const float side : {-0.8f, 0.8f}) {
                 ASSERT_EQ(view.Visibility(m_course.At(along).Beside(side * m_course.halfWidth), k_up), 1.0f) << along;

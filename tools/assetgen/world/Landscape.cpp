@@ -7,11 +7,13 @@
 #include <optional>
 #include <utility>
 
+#include "assetgen/world/Lighting.h"
 #include "assetgen/world/Markings.h"
 #include "assetgen/world/Terrain.h"
 
 namespace {
 
+constexpr float k_detailHeight = 1.3f;
 constexpr float k_drapedHeight = 2.2f;
 constexpr float k_sharpCorner = 1.0f / 30.0f;  ///< curvature
 
@@ -102,9 +104,9 @@ public:
         if (!m_course.looped) {
             m_result.land.Add(PaveGrid(m_course, m_recipe));
             CloseEnds();
-            MarkLine(0.0f, "StartGantry");
+            MarkLine(0.0f, "StartGantry", StartGantryDistance());
         }
-        MarkLine(m_course.looped ? 0.0f : m_course.finish, "FinishGantry");
+        MarkLine(m_course.looped ? 0.0f : m_course.finish, "FinishGantry", 0.0f);
         MarkFords();
         DressCorners();
         DressRoadside();
@@ -212,7 +214,7 @@ private:
     void Stand(const Figure& a_figure, Vec2 a_point, float a_yaw, float a_crowding = 0.9f) {
         Shape shape;
         shape.Add(a_figure.shape, Raised(a_point, 0.0f), {0.0f, a_yaw, 0.0f});
-        m_result.objects.Add(shape.Deform([&](Vec3 a_corner) {
+        (a_figure.height < k_detailHeight ? m_result.details : m_result.objects).Add(shape.Deform([&](Vec3 a_corner) {
             const Vec2 foot = a_figure.height < k_drapedHeight ? Flat(a_corner) : a_point;
             return a_corner + k_up * std::max(m_terrain->At(foot).position.y, m_terrain->WaterLevel());
         }));
@@ -245,12 +247,19 @@ private:
         }
     }
 
-    void MarkLine(float a_along, const std::string& a_gantry) {
+    /// How far ahead its shadow clears the cars on the grid.
+    float StartGantryDistance() const {
+        constexpr float k_barHeight = 3.9f;
+        const Vec3 sun = Daylight::For(m_course, m_recipe).towardsSun;
+        return 2.0f + k_barHeight * sun.z / sun.y;
+    }
+
+    void MarkLine(float a_along, const std::string& a_gantry, float a_leastAhead) {
         m_result.land.Add(PaintChequers(m_course, m_recipe, a_along));
         // From the cameras' side the bar must seem to lie ahead of a car waiting at the line, not on it.
         const Station& line = m_course.At(a_along);
         const bool seenFromAhead = std::abs(DeltaAngle(line.heading, m_course.cameraYaw)) > 90.0f;
-        const Station& station = m_course.At(a_along + (seenFromAhead ? 4.5f : 2.5f));
+        const Station& station = m_course.At(a_along + std::max(seenFromAhead ? 4.5f : 2.5f, a_leastAhead));
         m_result.gantries.Add(Make(a_gantry).shape, station.position, {0.0f, station.heading, 0.0f},
                               {m_rim / 4.0f, 1.0f, 1.0f});
     }

@@ -20,6 +20,7 @@ struct Landscape {
     Shape land;  ///< with the paving and the paint on the road
     Shape water;
     Shape objects;
+    Shape details;   ///< the objects too low to be missed from afar
     Shape gantries;  ///< the only things that reach over the road
     std::vector<PlacedProp> props;
     Extent core;  ///< the detailed part

@@ -46,11 +46,13 @@ Probes GroundProbes(const Landscape& a_landscape, IVec2 a_size) {
 }
 
 /// One for each corner, drawn a little into its face, away from whatever the corner touches.
-Probes CornerProbes(const Shape& a_shape) {
+Probes CornerProbes(const Landscape& a_landscape) {
     Probes probes;
-    for (const Face& face : a_shape.faces) {
-        for (const Corner& corner : face.corners) {
-            probes.push_back({Lerp(corner.position, face.Centre(), 0.3f), corner.normal});
+    for (const Shape* shape : {&a_landscape.objects, &a_landscape.details}) {
+        for (const Face& face : shape->faces) {
+            for (const Corner& corner : face.corners) {
+                probes.push_back({Lerp(corner.position, face.Centre(), 0.3f), corner.normal});
+            }
         }
     }
     return probes;
@@ -59,8 +61,8 @@ Probes CornerProbes(const Shape& a_shape) {
 void Gather(const Landscape& a_landscape, const std::vector<Vec3>& a_directions, float a_cellSize,
             std::array<Probes*, 2> a_sets) {
     for (const Vec3& direction : a_directions) {
-        const ShadowMap map(std::array{&a_landscape.land, &a_landscape.objects}, a_landscape.core, direction,
-                            a_cellSize);
+        const ShadowMap map(std::array{&a_landscape.land, &a_landscape.objects, &a_landscape.details}, a_landscape.core,
+                            direction, a_cellSize);
         for (Probes* probes : a_sets) {
             for (Probe& probe : *probes) {
                 const float facing = glm::dot(probe.normal, direction);
@@ -110,17 +112,19 @@ Picture BakeLight(Landscape& a_landscape, const Daylight& a_daylight) {
 
     Probes groundSun = GroundProbes(a_landscape, fine);
     Probes groundSky = GroundProbes(a_landscape, coarse);
-    Probes cornerSun = CornerProbes(a_landscape.objects);
+    Probes cornerSun = CornerProbes(a_landscape);
     Probes cornerSky = cornerSun;
     Gather(a_landscape, {a_daylight.towardsSun}, 0.09f, {&groundSun, &cornerSun});
     Gather(a_landscape, SkyDirections(k_skySamples), 0.3f, {&groundSky, &cornerSky});
 
     std::size_t index = 0;
-    a_landscape.objects.Paint([&](const Corner& a_corner) {
+    const auto lit = [&](const Corner& a_corner) {
         const Color light = a_daylight.On(a_corner.normal, cornerSun[index].Share(), cornerSky[index].Share());
         ++index;
         return a_corner.color * light;
-    });
+    };
+    a_landscape.objects.Paint(lit);
+    a_landscape.details.Paint(lit);
     a_landscape.land.Paint([&](const Corner& a_at) { return a_at.color * a_daylight.On(a_at.normal, 1.0f, 1.0f); });
 
     return Picture::Paint(fine.x, fine.y, [&](Vec2 a_share) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr float k_chunkSize = 20.0f;  ///< metres; each chunk is culled on its own
 constexpr float k_farChunkSize = 160.0f;
+constexpr float k_detailDistance = 60.0f;
 
 void AddChunks(std::vector<GlbNode>& a_nodes, const Shape& a_shape, const std::string& a_material,
                const Extent& a_core) {
@@ -46,10 +47,14 @@ Json Atmosphere(const SceneryRecipe& a_recipe, const Daylight& a_light, const Ex
                         {"Environment", Json::Object{{"m_settings", settings}}}};
 }
 
-Json SolidLandscape(const std::string& a_model) {
-    const Json collider = Json::Object{{"MeshCollider", Json::Object{}}};
-    return Json::Object{
-        {"name", "Landscape"}, {"template", a_model}, {"overrides", Json::Object{{"Ground", collider}}}};
+/// Makes the ground solid, and leaves out the details that are far from the camera.
+Json PlacedModel(const std::string& a_model, const GlbNode& a_details) {
+    Json::Object overrides{{"Ground", Json::Object{{"MeshCollider", Json::Object{}}}}};
+    for (const GlbNode& chunk : a_details.children) {
+        overrides.push_back({"Details/" + chunk.name,
+                             Json::Object{{"MeshRenderer", Json::Object{{"m_drawDistance", k_detailDistance}}}}});
+    }
+    return Json::Object{{"name", "Landscape"}, {"template", a_model}, {"overrides", overrides}};
 }
 
 Json Props(const std::vector<PlacedProp>& a_props) {
@@ -81,15 +86,17 @@ Outputs MakeScenery(const std::string& a_track, const Course& a_course, const Sc
     const Daylight light = Daylight::For(a_course, a_recipe);
     const Picture lightMap = BakeLight(landscape, light);
 
-    std::vector<GlbNode> nodes;
+    GlbNode details{.name = "Details"};
+    AddChunks(details.children, landscape.details, "Scenery", landscape.core);
+    std::vector<GlbNode> nodes{details};
     AddChunks(nodes, landscape.objects, "Scenery", landscape.core);
     AddChunks(nodes.emplace_back(GlbNode{.name = "Ground"}).children, landscape.land, "Terrain", landscape.core);
     AddChunks(nodes, landscape.water, "Water", landscape.core);
 
     const std::string modelAddress = "models/scenery/" + a_track;
     const std::string lightAddress = "textures/light/" + a_track;
-    const Json::Array objects{Atmosphere(a_recipe, light, landscape.core, lightAddress), SolidLandscape(modelAddress),
-                              Props(landscape.props)};
+    const Json::Array objects{Atmosphere(a_recipe, light, landscape.core, lightAddress),
+                              PlacedModel(modelAddress, details), Props(landscape.props)};
     return {{"scenes/" + a_course.sceneName + ".json", Json(Json::Object{{"objects", objects}}).Dump(1)},
             {modelAddress + ".glb", WriteGlb(nodes)},
             {lightAddress + ".png", lightMap.ToPng()},

@@ -46,7 +46,10 @@ Picture PhotographTrack(const Course& a_course, const SceneryRecipe& a_recipe, c
     };
     const float edge = a_course.halfWidth + 0.65f;
     const Shape road = a_course.Ribbon(0.0f, a_course.Length(), -edge, edge, k_white);
-    const Subject subjects[] = {
-        {&a_landscape.objects, {}}, {&road, paved}, {&a_landscape.land, shadowed}, {&a_landscape.water, shadowed}};
+    const Subject subjects[] = {{&a_landscape.objects, {}},
+                                {&a_landscape.details, {}},
+                                {&road, paved},
+                                {&a_landscape.land, shadowed},
+                                {&a_landscape.water, shadowed}};
     return Photograph(subjects, Overlook(a_course), k_size, a_recipe.ColorOf("haze"));
 }

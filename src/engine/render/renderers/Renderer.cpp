@@ -20,6 +20,7 @@ struct Stock {
 
 void Renderer::Describe(Fields<Renderer>& a_fields) {
     a_fields.Base<Component>().FIELD(m_materials).FIELD(m_material).FIELD(m_sortingOrder).FIELD(m_receivesShadows);
+    a_fields.FIELD(m_drawDistance);
     a_fields.AfterRead([](Renderer& a_renderer) {
         if (a_renderer.m_material) a_renderer.m_materials = {std::exchange(a_renderer.m_material, nullptr)};
     });
@@ -72,9 +73,11 @@ void Renderer::Submit(Camera& a_camera, DrawList& a_list) {
     if (!std::exchange(m_warm, true)) AddWarmUpItems(a_list);
     const Bounds bounds = WorldBounds();
     if (!a_camera.GetFrustum().Touches(bounds)) return;
+    const Transform& eye = a_camera.GetTransform();
+    const Vec3 nearest = glm::clamp(eye.Position(), bounds.min, bounds.max);
+    if (m_drawDistance > 0.0f && glm::distance(eye.Position(), nearest) > m_drawDistance) return;
     m_willRender(a_camera);
 
-    const Transform& eye = a_camera.GetTransform();
     AddItems(a_camera,
              {.material = m_materials.empty() ? nullptr : m_materials.front().get(),
               .overrides = m_receivesShadows ? nullptr : &World::Service<Stock>().unshadowed,

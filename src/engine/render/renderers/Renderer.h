@@ -51,6 +51,7 @@ private:
     Asset<Material> m_material;  ///< only while being read
     int m_sortingOrder = 0;
     bool m_receivesShadows = true;
+    float m_drawDistance = 0.0f;  ///< metres from a camera beyond which it is left out; 0 for no limit
 
     bool m_ownsMaterials = false;
     bool m_warm = false;
