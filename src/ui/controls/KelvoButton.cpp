@@ -33,11 +33,12 @@ void KelvoButton::Describe(Fields<KelvoButton>& a_fields) {
     a_fields.FIELD(m_disabledCustomEvents).FIELD(m_delayActionBy).FIELD(m_onClickSound).FIELD(m_disabledSound);
     a_fields.FIELD(m_animationType).FIELD(m_customController).FIELD(m_hapticFeedback).FIELD(m_allowMultitouch);
     a_fields.FIELD(m_parentScreen).FIELD(m_parentItem).METHOD(DelayedOnPointerClick);
-    a_fields.AfterRead(&KelvoButton::FindParentScreen).AfterRead(&KelvoButton::FindParentItem);
 }
 
 void KelvoButton::OnCreate() {
     Button::OnCreate();
+    FindParentScreen();
+    FindParentItem();
     m_animManager = GetComponent<KelvoAnimatedUI>();
     if (m_animManager) m_animManager->ApplyAnimationType(ButtonAnimationType(), m_customController);
     if (ActionType() == Action::Custom) OnClick() = m_customEvents;

@@ -1,0 +1,72 @@
+#include "engine/animation/animator/Animator.h"
+#include "engine/canvas/graphics/Image.h"
+#include "ui/UITest.h"
+#include "ui/drivers/KelvoAnimatedUI.h"
+#include "ui/drivers/RectTransformDummy.h"
+
+class Drivers : public UITest {
+protected:
+    Canvas& ShowAnimated() {
+        return Show(R"({"name": "Part", "Image": {}, "KelvoAnimatedUI": {}, "Animator": {"m_controller": {"states": {
+            "Fade": {"clip": {"tracks": [{"field": "Graphic.m_color.a", "keys": [[0, 1], [0.5, 0]]}]}},
+            "Pulse": {"clip": {"loop": true, "tracks": [{"field": "Graphic.m_color.a", "keys": [[0, 1], [0.5, 0]]}]}}}}}})");
+    }
+    KelvoAnimatedUI& Driver() { return Get<KelvoAnimatedUI>("Part"); }
+    bool IsAwake() { return Get<Animator>("Part").IsEnabled(); }
+};
+
+TEST_F(Drivers, AnimatorSleepsAfterItsCallbackUnlessThatStartsAnotherAnimation) {
+    ShowAnimated();
+    std::string ended;
+    Driver().SetTrigger("Fade", [&] {
+        Driver().SetTrigger("Fade", [&] { ended += "second"; });
+        ended += "first ";
+    });
+    RunFor(0.55);
+    EXPECT_EQ(ended, "");
+    RunFor(0.15);
+    EXPECT_EQ(ended, "first ");
+    EXPECT_TRUE(IsAwake());
+    RunFor(0.7);
+    EXPECT_EQ(ended, "first second");
+    EXPECT_FALSE(IsAwake());
+}
+
+TEST_F(Drivers, FastForwardEndsAtOnceAndALoopRunsOnlyWhileItCanBeSeen) {
+    Canvas& canvas = ShowAnimated();
+    Driver().FastForward("Fade");
+    Step();
+    EXPECT_EQ(Get<Image>("Part").GetColor().a, 0.0f);
+    Driver().SetTrigger("Pulse");
+    for (const bool shown : {true, false, true}) {
+        canvas.SetEnabled(shown);
+        Settle();
+        EXPECT_EQ(IsAwake(), shown);
+    }
+}
+
+TEST_F(Drivers, MultiRectFollowsTheWindowsShapeAndATabletFallsBackOnThePhone) {
+    Show(R"({"name": "Panel", "Image": {}, "UIMultiRect": {"m_overrides": [
+        {"m_layoutType": "Landscape", "m_sizeDelta": [1, 1]}, {"m_layoutType": "Portrait", "m_sizeDelta": [2, 2]},
+        {"m_layoutType": "Portrait_iPad", "m_sizeDelta": [3, 3]}]}})");
+    const std::pair<IVec2, float> cases[] = {{{1920, 1080}, 1}, {{1080, 1920}, 2}, {{2048, 1536}, 1}, {{1536, 2048}, 3}};
+    for (const auto& [window, size] : cases) {
+        m_host.Resize(window);
+        Step();
+        EXPECT_EQ(Get("Panel").SizeDelta(), Vec2(size));
+    }
+}
+
+TEST_F(Drivers, DummysTargetMatchesItAndSharesItsFate) {
+    Show(R"({"name": "Dummy", "scale": [2, 2, 2], "UIRect": {"width": 50, "height": 20}, "RectTransformDummy": {"m_target": "Real"}},
+            {"scale": [0.5, 0.5, 0.5], "UIRect": {}, "children": [{"name": "Real", "UIRect": {}, "Image": {}}]})");
+    Get("Dummy").SetAnchoredPosition({100, 40});
+    Step();
+    EXPECT_EQ(Placement("Real"), Placement("Dummy"));
+    const Handle<SceneObject> real = Get("Real").Object();
+    Get<RectTransformDummy>("Dummy").SetEnabled(false);
+    EXPECT_FALSE(real->IsActiveSelf());
+    Get("Dummy").Object().Destroy();
+    Step(2);
+    EXPECT_FALSE(real);
+}
