@@ -12,8 +12,9 @@ class GatedControls : public UITest {
 protected:
     /// A square of that name, which many places from the left, with those further components.
     static std::string Square(const std::string& a_name, int a_place, const std::string& a_components) {
-        return Format(R"({{"name": "{0}", "UIRect": {{"left": {1}, "width": 100, "height": 100}}, "Image": {{}}, {2}}})",
-                      a_name, a_place * 110, a_components);
+        return Format(
+            R"({{"name": "{0}", "UIRect": {{"left": {1}, "width": 100, "height": 100}}, "Image": {{}}, {2}}})", a_name,
+            a_place * 110, a_components);
     }
     SpyScreen& ShowPedal(const std::string& a_fields) {
         return ShowScreen(Square("Pedal", 0, R"("UISleepUpdate": {}, "KelvoRapidActionButton": {)" + a_fields + "}"));
@@ -106,12 +107,14 @@ TEST_F(GatedControls, MappedKeyWaitsUntilNothingCoversTheButton) {
 }
 
 TEST_F(GatedControls, SwitchGroupKeepsExactlyOneOnAndForgetsASwitchThatLeaves) {
-    const std::string member = R"("ToggleSwitch": {"m_toggleSwitchGroup": "Group", "m_onClickSound": "Confirm", "m_disabledSound": "Back"})";
+    const std::string member =
+        R"("ToggleSwitch": {"m_toggleSwitchGroup": "Group", "m_onClickSound": "Confirm", "m_disabledSound": "Back"})";
     Show(Square("A", 0, member) + "," + Square("B", 1, member) +
          R"(, {"name": "Group", "ToggleSwitchGroup": {}}, {"name": "Other", "ToggleSwitchGroup": {}})");
     std::string heard;
     for (const std::string name : {"A", "B"}) {
-        Get<ToggleSwitch>(name).AddValueChangedListener([&heard, name](bool a_on) { heard += name + (a_on ? "+" : "-"); });
+        Get<ToggleSwitch>(name).AddValueChangedListener(
+            [&heard, name](bool a_on) { heard += name + (a_on ? "+" : "-"); });
     }
     for (const char* name : {"A", "B", "B"}) Tap(name);
     EXPECT_EQ(heard, "B-A+A-B+A-B+");
@@ -154,8 +157,9 @@ TEST_F(GatedControls, SliderReportsThePlayersChangesButNotTheCodes) {
 }
 
 TEST_F(GatedControls, FieldWaitsForTheGateButTriggersAndCopyingDoNot) {
-    Show(Square("Trigger", 0, R"("KelvoEventTrigger": {})") + "," + Square("Field", 1, R"("KelvoInputField": {"m_label": "Typed"}, "children": [{"name": "Typed", "Text": {}}])") + "," +
-         Square("Code", 2, R"("Text": {"m_text": "A-42"}, "CopyButtonTextToClipboard": {})"));
+    Show(Square("Trigger", 0, R"("KelvoEventTrigger": {})") + "," +
+         Square("Field", 1, R"("KelvoInputField": {"m_label": "Typed"}, "children": [{"name": "Typed", "Text": {}}])") +
+         "," + Square("Code", 2, R"("Text": {"m_text": "A-42"}, "CopyButtonTextToClipboard": {})"));
     int presses = 0;
     Get<EventTrigger>("Trigger").On(EventTrigger::Kind::PointerDown).Add([&] { ++presses; });
     Tap("Trigger");

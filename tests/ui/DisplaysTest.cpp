@@ -21,7 +21,8 @@ TEST_F(Displays, NumberIsWholeOnlyBetweenWholeEnds) {
 }
 
 TEST_F(Displays, NumberWaitsWhileHiddenAndTicksOnlyUpwards) {
-    Canvas& canvas = Show(R"({"name": "Label", "KelvoTextPro": {}, "AnimatedNumber": {"m_mode": "LerpOverTime", "m_endValue": 3,
+    Canvas& canvas =
+        Show(R"({"name": "Label", "KelvoTextPro": {}, "AnimatedNumber": {"m_mode": "LerpOverTime", "m_endValue": 3,
         "m_soundWhenNumberChange": "Confirm", "m_soundWhenReachTarget": "Purchase"}})");
     auto& number = Get<AnimatedNumber>("Label");
     number.SetLerpTarget(1);
@@ -88,8 +89,10 @@ TEST_F(Displays, LongLineIsCutFromTheRightWhateverItsAlignment) {
     const std::tuple<const char*, int, std::size_t> cases[] = {
         {"Ellipsis", 400, 10}, {"Truncate", 60, 3}, {"Ellipsis", 60, 2 + 3}, {"Ellipsis", 8, 0}};
     for (const auto& [mode, width, glyphs] : cases) {
-        Canvas& canvas = Show(Format(R"({{"UIRect": {{"width": {0}, "height": 40}}, "KelvoText": {{"m_text": "MMMMMMMMMM",
-                                        "m_alignment": "MiddleRight", "m_horizontalWrapping": "{1}"}}}})", width, mode));
+        Canvas& canvas =
+            Show(Format(R"({{"UIRect": {{"width": {0}, "height": 40}}, "KelvoText": {{"m_text": "MMMMMMMMMM",
+                                        "m_alignment": "MiddleRight", "m_horizontalWrapping": "{1}"}}}})",
+                        width, mode));
         const UIMesh& mesh = canvas.GetComponentInChildren<Text>()->GetMesh();
         EXPECT_EQ(mesh.size(), glyphs) << mode << width;
         for (const UIQuad& quad : mesh) {

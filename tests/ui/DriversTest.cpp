@@ -49,7 +49,8 @@ TEST_F(Drivers, MultiRectFollowsTheWindowsShapeAndATabletFallsBackOnThePhone) {
     Show(R"({"name": "Panel", "Image": {}, "UIMultiRect": {"m_overrides": [
         {"m_layoutType": "Landscape", "m_sizeDelta": [1, 1]}, {"m_layoutType": "Portrait", "m_sizeDelta": [2, 2]},
         {"m_layoutType": "Portrait_iPad", "m_sizeDelta": [3, 3]}]}})");
-    const std::pair<IVec2, float> cases[] = {{{1920, 1080}, 1}, {{1080, 1920}, 2}, {{2048, 1536}, 1}, {{1536, 2048}, 3}};
+    const std::pair<IVec2, float> cases[] = {
+        {{1920, 1080}, 1}, {{1080, 1920}, 2}, {{2048, 1536}, 1}, {{1536, 2048}, 3}};
     for (const auto& [window, size] : cases) {
         m_host.Resize(window);
         Step();
@@ -58,7 +59,8 @@ TEST_F(Drivers, MultiRectFollowsTheWindowsShapeAndATabletFallsBackOnThePhone) {
 }
 
 TEST_F(Drivers, DummysTargetMatchesItAndSharesItsFate) {
-    Show(R"({"name": "Dummy", "scale": [2, 2, 2], "UIRect": {"width": 50, "height": 20}, "RectTransformDummy": {"m_target": "Real"}},
+    Show(
+        R"({"name": "Dummy", "scale": [2, 2, 2], "UIRect": {"width": 50, "height": 20}, "RectTransformDummy": {"m_target": "Real"}},
             {"scale": [0.5, 0.5, 0.5], "UIRect": {}, "children": [{"name": "Real", "UIRect": {}, "Image": {}}]})");
     Get("Dummy").SetAnchoredPosition({100, 40});
     Step();

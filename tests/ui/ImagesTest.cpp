@@ -32,7 +32,8 @@ TEST_F(Images, HiddenCellIsTheSameOneWithOrWithoutACentre) {
 }
 
 TEST_F(Images, ShearKeepsTheBottomEdgeAndPositionsReachTheSecondChannel) {
-    ShowSquare(R"("KelvoImageAdvanced": {"m_skewX": 10, "m_positionAsUV1": true, "m_scaleUV1": [0.5, 0.25], "m_skewUV1": 1})");
+    ShowSquare(
+        R"("KelvoImageAdvanced": {"m_skewX": 10, "m_positionAsUV1": true, "m_scaleUV1": [0.5, 0.25], "m_skewUV1": 1})");
     const UIQuad quad = Get<Graphic>("Square").GetMesh().at(0);
     EXPECT_EQ(quad.corners[0].position, Vec2(-50, -50));
     EXPECT_EQ(quad.corners[2].position, Vec2(60, 50));
@@ -52,7 +53,8 @@ TEST_F(Images, ParallaxPansWithThePositionAndTheTilt) {
     struct TiltedUp final : FixedDevice {
         Vec3 Acceleration() const override { return {0, 9, 0}; }
     };
-    ShowSquare(R"("RawImage": {"m_texture": "Wide"}, "UICropAndParallax": {"m_mode": "Parallax", "m_useGyroscope": true})");
+    ShowSquare(
+        R"("RawImage": {"m_texture": "Wide"}, "UICropAndParallax": {"m_mode": "Parallax", "m_useGyroscope": true})");
     Get("Square").SetAnchoredPosition({568, 0});
     Step();
     EXPECT_EQ(Rounded(Get<RawImage>("Square").UvRect(), {200, 100}), Vec4(105, 2.5f, 95, 95));

@@ -64,8 +64,10 @@ TEST_F(Tooltips, ExplainsADisabledButtonAndLetsAnEnabledOneWork) {
 
 TEST_F(Tooltips, WrappingSwapsTheSpaceAtEachBreakForALineFeed) {
     Show(R"({"name": "Label", "Text": {"m_wrap": false}})");
-    const std::pair<std::string, std::string> cases[] = {
-        {"", ""}, {"Lift", "Lift"}, {"Doucement, Zoë freine", "Doucement,\nZoë freine"}, {"a\nb c d e f g h i j k l", "a\nb c d e f g h i j k l"}};
+    const std::pair<std::string, std::string> cases[] = {{"", ""},
+                                                         {"Lift", "Lift"},
+                                                         {"Doucement, Zoë freine", "Doucement,\nZoë freine"},
+                                                         {"a\nb c d e f g h i j k l", "a\nb c d e f g h i j k l"}};
     for (const auto& [text, wrapped] : cases) {
         EXPECT_EQ(UITooltipOverlay::ApplyWrapping(text, 115, Get<Text>("Label")), wrapped);
     }
@@ -118,7 +120,8 @@ TEST_F(Dragging, RefusedDragDoesNotFreeTheOneUnderWayButHidingThatDoes) {
 using Helpers = UITest;
 
 TEST_F(Helpers, HitZonePadsItsParentAndIsSeenOnlyWhileDebugging) {
-    Show(R"({"UIRect": {"left": 20, "bottom": 20, "width": 10, "height": 10}, "children": [{"name": "Zone", "InvisibleHitZone": {}}]})");
+    Show(
+        R"({"UIRect": {"left": 20, "bottom": 20, "width": 10, "height": 10}, "children": [{"name": "Zone", "InvisibleHitZone": {}}]})");
     auto& zone = Get<InvisibleHitZone>("Zone");
     zone.SetPadding(8);
     zone.SetNeverAutoPad(true);

@@ -6,8 +6,6 @@
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/screens/ScreenTransitionListener.h"
 
-
-
 class Screens : public UITest {
 protected:
     using Code = KelvoUIEventCode;
@@ -26,7 +24,8 @@ protected:
     void Write(const std::string& a_name, const std::string& a_fields = "") {
         WriteAsset("resources/" + a_name + ".json",
                    R"({"Canvas": {}, "CanvasGroup": {}, "Animator": {"m_controller": "animations/Screen"}, "Image": {},
-                       "KelvoAnimatedUI": {}, "ScreenEventCollector": {}, "SpyScreen": {)" + a_fields + "}}");
+                       "KelvoAnimatedUI": {}, "ScreenEventCollector": {}, "SpyScreen": {)" +
+                       a_fields + "}}");
     }
     /// The upgrade screen is prewarmed.
     void MakeManager() {

@@ -16,7 +16,8 @@ UITest::UITest(const HeadlessHost::Options& a_options) : CanvasTest(a_options) {
 
 SpyScreen& UITest::ShowScreen(const std::string& a_children) {
     SceneObject& root = Spawn(R"({"Canvas": {}, "CanvasGroup": {}, "Animator": {"m_controller": "animations/Screen"},
-        "KelvoAnimatedUI": {}, "SpyScreen": {}, "ScreenEventCollector": {}, "children": [)" + a_children + "]}");
+        "KelvoAnimatedUI": {}, "SpyScreen": {}, "ScreenEventCollector": {}, "children": [)" +
+                              a_children + "]}");
     Settle();
     m_events.clear();
     return *root.GetComponent<SpyScreen>();

@@ -53,7 +53,8 @@ protected:
     }
     /// Makes an open screen with those children.
     SpyScreen& ShowScreen(const std::string& a_children);
-    /// The events routed since the last call whose names contain the text, each with its parameter's name if it has one.
+    /// The events routed since the last call whose names contain the text, each with its parameter's name if it has
+    /// one.
     std::string TakeEvents(std::string_view a_containing = "");
 
 private:

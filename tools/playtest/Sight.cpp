@@ -62,11 +62,6 @@ bool LiesInObjectNamed(const Seen& a_seen, std::string_view a_name) {
     return false;
 }
 
-/// These events always carry a screen.
-KelvoScreenBase* ScreenIn(const Boxed& a_parameter) {
-    return static_cast<KelvoScreenBase*>(a_parameter.Target<Component>());
-}
-
 std::string NameOf(const KelvoScreenBase& a_screen) {
     if (a_screen.PopupName() != PopupNames::None) return EnumName(a_screen.PopupName());
     if (a_screen.OverlayName() != OverlayNames::None) return EnumName(a_screen.OverlayName());
@@ -127,9 +122,9 @@ std::vector<Vec2> Sight::Controls() {
 
 void Sight::OnCameIn(EnumValue a_code, const Boxed& a_screen) {
     OnLeaving(a_code, a_screen);
-    m_cameIn.push_back(ScreenIn(a_screen));
+    m_cameIn.push_back(a_screen.Target<KelvoScreenBase>());
 }
 
 void Sight::OnLeaving(EnumValue /*a_code*/, const Boxed& a_screen) {
-    std::erase(m_cameIn, ScreenIn(a_screen));
+    std::erase(m_cameIn, a_screen.Target<KelvoScreenBase>());
 }
