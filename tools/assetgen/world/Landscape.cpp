@@ -169,7 +169,8 @@ private:
             PlanSite("Truck", m_course.finish + 36.0f, side * (m_rim + 4.0f), 90.0f);
             for (const float line : {0.0f, m_course.finish}) {
                 for (float along = -6.6f; along < 24.0f; along += 3.2f) {
-                    m_sites.push_back(SiteFor(Make("Hoarding"), line + along, side * (m_rim + 0.2f), 0.0f));
+                    m_sites.push_back(
+                        SiteFor(Make("Hoarding"), line + along, side * (m_rim + 0.2f), side < 0.0f ? 180.0f : 0.0f));
                 }
             }
         }

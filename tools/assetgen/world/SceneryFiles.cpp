@@ -1,5 +1,6 @@
 #include "assetgen/world/SceneryFiles.h"
 
+#include <cmath>
 #include <map>
 #include <utility>
 
@@ -31,19 +32,24 @@ void AddChunks(std::vector<GlbNode>& a_nodes, const Shape& a_shape, const std::s
     }
 }
 
+/// The bake adds lights, but the shaders of what moves add their squares. This keeps cars as bright as the scenery.
+Json AsLamp(Color a_light) {
+    return ToJson(Color{std::sqrt(a_light.r), std::sqrt(a_light.g), std::sqrt(a_light.b)});
+}
+
 Json Atmosphere(const SceneryRecipe& a_recipe, const Daylight& a_light, const Extent& a_core,
                 const std::string& a_lightMap) {
     const Json haze = ToJson(a_recipe.ColorOf("haze"));
     const Json settings = Json::Object{
-        {"ambientSky", ToJson(a_light.sky)},
-        {"ambientGround", ToJson(a_light.bounce)},
+        {"ambientSky", AsLamp(a_light.sky)},
+        {"ambientGround", AsLamp(a_light.bounce)},
         {"fog", Json::Object{{"enabled", true}, {"color", haze}, {"mode", "Linear"}, {"start", 32}, {"end", 330}}},
         {"sky", Json::Object{{"base", "materials/Sky"}, {"_HorizonColor", haze}, {"_GroundColor", haze}}},
         {"lightMap", a_lightMap},
         {"lightMapArea", ToJson(Vec4(Flat(a_core.min), Flat(a_core.Size())))}};
     return Json::Object{{"name", "Daylight"},
                         {"rotation", ToJson(LookRotation(-a_light.towardsSun))},
-                        {"Light", Json::Object{{"m_color", ToJson(a_light.sun)}}},
+                        {"Light", Json::Object{{"m_color", AsLamp(a_light.sun)}}},
                         {"Environment", Json::Object{{"m_settings", settings}}}};
 }
 
