@@ -62,9 +62,11 @@ private:
             node.name = mesh.name = source.name;
             const Vec3 position = RightHanded(source.position);
             node.translation = {position.x, position.y, position.z};
+            node.rotation = {source.rotation.x, -source.rotation.y, -source.rotation.z, source.rotation.w};
             node.children = AddNodes(source.children);
+            if (source.boneOf) node.skin = AddSkin(source, node.children);
             for (const GlbSurface& surface : source.surfaces) {
-                if (!surface.shape.faces.empty()) mesh.primitives.push_back(AddPrimitive(surface));
+                if (!surface.shape.faces.empty()) mesh.primitives.push_back(AddPrimitive(surface, source));
             }
             if (!mesh.primitives.empty()) node.mesh = Append(m_model.meshes, std::move(mesh));
             indices.push_back(Append(m_model.nodes, std::move(node)));
@@ -72,7 +74,27 @@ private:
         return indices;
     }
 
-    tinygltf::Primitive AddPrimitive(const GlbSurface& a_surface) {
+    int AddSkin(const GlbNode& a_node, const std::vector<int>& a_joints) {
+        std::vector<Mat4> meshToBone;
+        for (const GlbNode& bone : a_node.children) {
+            meshToBone.push_back(ComposeMatrix(-RightHanded(bone.position), Quat(), Vec3(1.0f)));
+        }
+        tinygltf::Skin skin;
+        skin.joints = a_joints;
+        skin.inverseBindMatrices = AddAccessor(meshToBone, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_MAT4);
+        return Append(m_model.skins, std::move(skin));
+    }
+
+    void AddInfluences(const GlbNode& a_node, const std::vector<Vec3>& a_positions, tinygltf::Primitive& a_primitive) {
+        std::vector<glm::u16vec4> joints;
+        for (const Vec3& position : a_positions) joints.emplace_back(a_node.boneOf(RightHanded(position)), 0, 0, 0);
+        const std::vector weights(joints.size(), Vec4(1, 0, 0, 0));
+        a_primitive.attributes["JOINTS_0"] =
+            AddAccessor(joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4);
+        a_primitive.attributes["WEIGHTS_0"] = AddAccessor(weights, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4);
+    }
+
+    tinygltf::Primitive AddPrimitive(const GlbSurface& a_surface, const GlbNode& a_node) {
         std::unordered_map<PackedCorner, std::uint32_t, CornerHash> known;
         std::vector<Vec3> positions;
         std::vector<Vec3> normals;
@@ -107,6 +129,7 @@ private:
         if (a_surface.normals) {
             primitive.attributes["NORMAL"] = AddAccessor(normals, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3);
         }
+        if (a_node.boneOf) AddInfluences(a_node, positions, primitive);
         return primitive;
     }
 

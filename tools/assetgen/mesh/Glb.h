@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -17,7 +18,10 @@ struct GlbNode {
     std::string name;
     std::vector<GlbSurface> surfaces;
     Vec3 position;
+    Quat rotation;
     std::vector<GlbNode> children;
+    /// When set, the mesh is a skin on the children, which must not be turned; it gives the child that moves a point.
+    std::function<int(Vec3)> boneOf;
 };
 
 /// A binary glTF file, in that format's own handedness and colour space. Empty surfaces are left out.

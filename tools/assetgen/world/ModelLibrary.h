@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "assetgen/mesh/Shape.h"
@@ -37,6 +38,9 @@ struct ModelPart {
 /// The models of assets/recipes/models, by name. They stand on the origin and face +z.
 class ModelLibrary {
 public:
+    explicit ModelLibrary(std::map<std::string, std::vector<ModelPart>> a_models = {})
+        : m_models(std::move(a_models)) {}
+
     /// All three throw DataError.
     static ModelLibrary Load();
     Shape Build(const std::string& a_name, const Palette& a_palette, Random& a_random, int a_depth = 0) const;
