@@ -124,16 +124,6 @@ void PhysicsActor::BuildRigid() {
     if (m_motion == Motion::Kinematic) flags = btCollisionObject::CF_KINEMATIC_OBJECT;
     if (m_collider && m_collider->IsTrigger()) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
     m_rigid->setCollisionFlags(flags);
-
-    if (dynamic) {
-        // A plank would otherwise pass through the ground between two steps.
-        btVector3 low;
-        btVector3 high;
-        m_shape->getAabb(btTransform::getIdentity(), low, high);
-        const float thickness = (high - low)[(high - low).minAxis()];
-        m_rigid->setCcdMotionThreshold(thickness / 2.0f);
-        m_rigid->setCcdSweptSphereRadius(thickness / 5.0f);
-    }
 }
 
 void PhysicsActor::JoinWorld() {
@@ -212,10 +202,30 @@ void PhysicsActor::ApplyRequests() {
 
 void PhysicsActor::AfterStep() {
     if (!m_body) return;
+    m_moving = m_motion == Motion::Dynamic && m_rigid->isActive();
+    if (m_moving && m_collider && !IsTrigger()) UndoTunnelling();
     m_body->m_velocity = FromBullet(m_rigid->getLinearVelocity());
     m_body->m_angularVelocity = FromBullet(m_rigid->getAngularVelocity());
-    m_moving = m_motion == Motion::Dynamic && m_rigid->isActive();
     if (m_moving) Show(m_rigid->getWorldTransform());
+}
+
+// The ground has no thickness, and a plank that is fast or spinning gets through Bullet's own swept test.
+void PhysicsActor::UndoTunnelling() {
+    btTransform pose = m_rigid->getWorldTransform();
+    btCollisionWorld::ClosestRayResultCallback crossed(m_poseBeforeStep.getOrigin(), pose.getOrigin());
+    if (crossed.m_rayFromWorld == crossed.m_rayToWorld) return;
+    crossed.m_collisionFilterGroup = DynamicBody;
+    crossed.m_collisionFilterMask = FixedSolid;
+    m_world.rayTest(crossed.m_rayFromWorld, crossed.m_rayToWorld, crossed);
+    if (!crossed.hasHit()) return;
+
+    const btVector3& normal = crossed.m_hitNormalWorld;
+    pose.setOrigin(crossed.m_hitPointWorld + normal * k_hullMargin);
+    Teleport(pose);
+    const btVector3 velocity = m_rigid->getLinearVelocity();
+    m_rigid->setLinearVelocity(velocity - normal * std::min(velocity.dot(normal), 0.0f));
+    // Contacts found on the far side would pull it through again.
+    m_world.getPairCache()->cleanProxyFromPairs(m_rigid->getBroadphaseHandle(), m_world.getDispatcher());
 }
 
 void PhysicsActor::ShowBetweenSteps(float a_fraction) {

@@ -59,6 +59,7 @@ private:
     void Teleport(const btTransform& a_pose);
     void FollowTransform();
     void ApplyRequests();
+    void UndoTunnelling();
 
     std::uint64_t m_id;
     btDynamicsWorld& m_world;

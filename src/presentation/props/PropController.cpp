@@ -100,7 +100,7 @@ void PropController::SetUpEffects() {
         effect.ParticleSystemInstance()->SetPlaysOnEnable(false);
         StopParticleEffect(effect);
     }
-    PlayParticles(EmitMode::OnStart);
+    PlayStartParticles();
 }
 
 void PropController::SetupPhysicsMode() {
@@ -175,7 +175,7 @@ void PropController::MarkContacted() {
 }
 
 void PropController::Impact() {
-    PlayParticles(EmitMode::OnImpact);
+    PlayImpactParticles();
     ReleasePhysics();
     m_contacted = m_impacted = true;
     if (TakesImpactForce()) ApplyImpactForce(m_masterCollisionDetector->GetColliderVelocity());
@@ -185,7 +185,7 @@ void PropController::PrimeProp(Vec3 a_relativeVelocity) {
     m_relativeVelocity = a_relativeVelocity;
     m_primed = m_contacted = true;
     m_primedTimer = m_breakDelay;
-    PlayParticles(EmitMode::WhilePrimed);
+    PlayPrimedParticles();
     ReleasePhysics();
 }
 
@@ -194,7 +194,7 @@ void PropController::BreakProp(Vec3 a_forceDirection) {
     EnableDamagedObject(true);
     EnableDebrisObjects(true, a_forceDirection);
     if (!m_disableMasterPhysicsOnBreak && TakesImpactForce()) ApplyImpactForce(a_forceDirection);
-    PlayParticles(EmitMode::OnBreak, a_forceDirection);
+    PlayBreakParticles(a_forceDirection);
     m_breakTime = Time::Scaled();
     m_broken = true;
 }

@@ -102,6 +102,10 @@ private:
     void PlayCollisionSound();
     bool HasEffects(EmitMode a_mode) const;
     void PlayParticles(EmitMode a_mode, Vec3 a_forceDirection = {}) const;
+    void PlayStartParticles() const { PlayParticles(EmitMode::OnStart); }
+    void PlayImpactParticles() const { PlayParticles(EmitMode::OnImpact); }
+    void PlayPrimedParticles() const { PlayParticles(EmitMode::WhilePrimed); }
+    void PlayBreakParticles(Vec3 a_forceDirection) const { PlayParticles(EmitMode::OnBreak, a_forceDirection); }
     void StopPrimedParticles() const;
     void PlayParticleEffect(const ParticleEffect& a_effect, Vec3 a_forceDirection) const;
     static void StopParticleEffect(const ParticleEffect& a_effect);
