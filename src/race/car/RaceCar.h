@@ -61,8 +61,8 @@ public:
     void CalculateEngineRPM(RaceState a_raceState);
     void ChangeUpGear() { ChangeGear(1); }
     void ChangeDownGear() { ChangeGear(-1); }
-    void OnTriggerEnter(const SceneObject& a_other) { LogPropContact("Trigger", a_other); }
-    void OnCollisionEnter(const SceneObject& a_other) { LogPropContact("Collision", a_other); }
+    static void OnTriggerEnter(const SceneObject& a_other) { LogPropContact("Trigger", a_other); }
+    static void OnCollisionEnter(const SceneObject& a_other) { LogPropContact("Collision", a_other); }
 
     const std::string& CarName() const { return m_carName; }
     void SetCarName(std::string a_name) { m_carName = std::move(a_name); }
@@ -130,7 +130,7 @@ private:
     void ListenToSimulation();
     void OnLapCompleted();
     void ChangeGear(int a_gears);
-    void LogPropContact(std::string_view a_kind, const SceneObject& a_other) const;
+    static void LogPropContact(std::string_view a_kind, const SceneObject& a_other);
 
     void AimDisplayAt(const CarMotionData& a_next);
     void ShowPedals(bool a_braking, bool a_throttle);

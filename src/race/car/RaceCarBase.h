@@ -23,9 +23,9 @@ protected:
     void ShowDrift(float a_degrees);
 
     float m_raceTimer = 0.0f;
+    bool m_isFinished = false;
 
 private:
     Handle<Transform> m_driftPivot;
     Handle<SceneObject> m_rigidbody;
-    bool m_isFinished = false;
 };

@@ -33,6 +33,8 @@ public:
     std::span<const float> Drifts() const { return m_drifts; }
     std::span<const CarStateData> CarStateDatas() const { return m_carStateDatas; }
 
+    /// Seconds into the recording.
+    float SampleTimer() const { return m_sampleTimer; }
     void ResetSamplerState();
     /// Drops whatever a rewind has undone, then appends.
     void AddFrameData(float a_deltaTime, const CarMotionData& a_state, float a_driftAngleMultiplier);

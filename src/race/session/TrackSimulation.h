@@ -31,6 +31,7 @@ public:
     Multicast<> SimComplete;
 
 private:
+    void OnDestroy() override;
     Routine Drive(int a_run, Handle<RaceTrack> a_track, std::unique_ptr<RaceCarSim> a_carSim, std::size_t a_entryIndex);
 
     int m_simulationStepsPerFrame = 1000;

@@ -30,6 +30,7 @@ void RaceCarSim::SetupCarSim(const CarBaseStats& a_raceCar, Vec3 a_resetPosition
     m_simulatedPenaltyStates.reserve(m_numSimSamples);
     m_random.Seed(static_cast<int>(Random::Shared().NextBits()));
     m_carStateData = CarStateData(a_resetPosition, a_resetRotation);
+    m_nextCarStateData = m_carStateData;
 
     ApplyStats(a_raceCar, a_carStatUpgradesData);
     DeriveHandling();

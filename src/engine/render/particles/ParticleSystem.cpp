@@ -56,6 +56,11 @@ void ParticleSystem::Emit(int a_count) {
     for (int left = a_count; left > 0 && Spawn();) --left;
 }
 
+void ParticleSystem::SetStartAlpha(float a_alpha) {
+    if (m_startColor.keys.empty()) m_startColor.keys.push_back({0.0f, k_white});
+    for (Gradient::Key& key : m_startColor.keys) key.color.a = a_alpha;
+}
+
 Mat4 ParticleSystem::SimulationToWorld() const {
     return m_space == Space::Local ? GetTransform().LocalToWorld() : Mat4();
 }

@@ -64,6 +64,10 @@ public:
     void SetStartSpeed(MinMax a_speed) { m_startSpeed = a_speed; }
     MinMax StartSize() const { return m_startSize; }
     void SetStartSize(MinMax a_size) { m_startSize = a_size; }
+    MinMax StartRotation() const { return m_startRotation; }
+    void SetStartRotation(MinMax a_degrees) { m_startRotation = a_degrees; }
+    /// The start colours keep their red, green and blue.
+    void SetStartAlpha(float a_alpha);
 
     std::span<const Particle> Particles() const { return m_particles; }
     /// From the space that the particles are in.

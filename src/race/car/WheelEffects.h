@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+
+#include "race/car/WheelParticle.h"
+#include "race/track/RoadSurfaceType.h"
+
+/// The smoke, dust and spray from a sliding car's wheels.
+///
+/// They are the resources "Wheel_SURFACE" (rear), "Wheel_SURFACEFront" (made for the right side), and
+/// "Wheel_SURFACEStartLeft" and "Wheel_SURFACEStartRight" (wheel spin before the start). Any may be missing.
+class WheelEffects {
+public:
+    static constexpr std::size_t k_numWheels = 4;
+
+    /// The wheels are in the order of RaceCar::CarWheel.
+    WheelEffects(SceneObject& a_driftPivot, std::span<const Handle<Transform>, k_numWheels> a_wheels,
+                 RoadSurfaceType a_startSurface);
+
+    /// The slip runs from -1 to 1, and is positive when the car slides to its right.
+    void Update(RoadSurfaceType a_surface, float a_alpha, bool a_aboutToStart, float a_slip);
+    void Destroy();
+
+private:
+    using BySurface = std::array<WheelParticle, static_cast<std::size_t>(RoadSurfaceType::Count)>;
+
+    WheelParticle Place(const std::string& a_resource, const Transform* a_wheel) const;
+
+    Handle<SceneObject> m_container;
+    std::array<BySurface, k_numWheels> m_wheelParticles;
+    WheelParticle m_wheelParticlesStartlineLeft;
+    WheelParticle m_wheelParticlesStartlineRight;
+};
