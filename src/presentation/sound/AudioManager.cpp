@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "engine/core/Log.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Time.h"
 #include "engine/scene/World.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
+#include "presentation/sound/PooledRaceSound.h"
 #include "ui/names/SoundClipNames.h"
 
 REGISTER_TYPE(AudioManager);
@@ -73,6 +75,7 @@ AudioManager* AudioManager::Instance() {
 void AudioManager::OnCreate() {
     EventSubscriber::OnCreate();
     World::Service<LiveManager>().manager = this;
+    World::Current().Install<RaceSound>(std::make_shared<PooledRaceSound>());
     m_audioListener = GetComponent<AudioListener>();
 }
 

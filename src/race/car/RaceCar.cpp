@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/physics/Collider.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/Time.h"
@@ -50,6 +51,7 @@ void RaceCar::OnStart() {
         body->SetActive(m_isPlayerCar);
         // It follows the steps, while the car's own object is placed between them.
         if (m_isPlayerCar) body->SetParent(nullptr);
+        if (auto* collider = body->GetComponent<Collider>()) collider->Touched().Add(this, &RaceCar::OnTouched);
     }
     ShowPedals(false, m_throttle);
     ResetTyreMarks(m_raceManager ? m_raceManager->TireMarkMaterial() : nullptr);
@@ -196,6 +198,12 @@ int RaceCar::GetStatOfUpgradeType(UpgradeType a_type) const {
         case UpgradeType::Bumps: return m_suspensionStat;
     }
     return 0;
+}
+
+void RaceCar::OnTouched(const Contact& a_contact) {
+    if (!a_contact.began) return;
+    if (a_contact.isTrigger) return OnTriggerEnter(a_contact.other->Object());
+    OnCollisionEnter(a_contact.other->Object());
 }
 
 void RaceCar::LogPropContact(std::string_view a_kind, const SceneObject& a_other) {

@@ -23,6 +23,7 @@ class Material;
 class RaceManager;
 class TrailRenderer;
 class WheelEffects;
+struct Contact;
 
 /// The car on screen, the player's or a computer driver's. It owns a simulation, records it, and shows it.
 ///
@@ -130,6 +131,7 @@ private:
     void ListenToSimulation();
     void OnLapCompleted();
     void ChangeGear(int a_gears);
+    void OnTouched(const Contact& a_contact);
     static void LogPropContact(std::string_view a_kind, const SceneObject& a_other);
 
     void AimDisplayAt(const CarMotionData& a_next);

@@ -1,6 +1,7 @@
 // What a RaceTrack builds in the scene when it is loaded.
 
 #include "engine/host/SettingsStore.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/renderers/LineRenderer.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/shading/Material.h"
@@ -81,6 +82,7 @@ SceneObject& RaceTrack::GenerateTrackMesh() {
     auto& renderer = road.AddComponent<MeshRenderer>();
     renderer.SetMesh(std::move(mesh));
     renderer.SetSharedMaterials(std::move(materials));
+    road.AddComponent<MeshCollider>();
     PlaceLine(table.StartLinePrefab(), "Start line", m_trackSegments.front(), road);
     if (!m_loopedTrack) PlaceLine(table.FinishLinePrefab(), "Finish line", m_trackSegments.back(), road);
     return road;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/scene/Time.h"
+#include "presentation/StagedRace.h"
 #include "presentation/props/PropController.h"
 #include "presentation/sound/SoundTest.h"
 #include "support/EngineTest.h"
@@ -143,6 +144,20 @@ TEST_F(PropTest, EveryShippedPropStandsStillUntilHitAndThenFliesAndLands) {
             EXPECT_NEAR(place.y, 0.35f, 0.45f) << address << ' ' << part->Name();
         }
         prop.Destroy();
+    }
+}
+
+using PropsInARace = StagedRace;
+
+TEST_F(PropsInARace, TheCarSmashesACrateOnTheRoadAndThePiecesLandOnTheGround) {
+    StartRace("CloverRun");
+    const Vec3 place = m_manager.CurrentTrack()->GetPositionFromTrackDistance(20.0f);
+    SceneObject& crate = Assets::Require<Template>("props/Crate")->Root().Instantiate(place, {});
+    DriveUntil([this] { return Car().RaceTimer() > 8.0f; });
+    EXPECT_TRUE(crate.GetComponent<PropController>()->IsBroken());
+    EXPECT_TRUE(m_log.Take("Collision Prop: Crate"));
+    for (const auto& piece : crate.FindChild("Debris")->Children()) {
+        EXPECT_NEAR(piece->GetTransform().Position().y, place.y, 1.5f) << piece->Name();
     }
 }
 
