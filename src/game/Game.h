@@ -88,6 +88,8 @@ public:
     Multicast<> OnGameDifficultySet;
 
 private:
+    friend class GameRaceHost;
+
     void OnCreate() override;
     void CheckCatalogues() const;
     void CheckEvent(const RaceEventData& a_event) const;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Callback.h"
 #include "engine/core/Files.h"
 #include "engine/core/data/Enum.h"
 #include "engine/core/math/Math.h"
@@ -88,6 +89,13 @@ public:
     virtual std::optional<NetworkInfo> ActiveNetwork() const = 0;
     /// The user's shared pictures folder, if there is one.
     virtual std::optional<Path> PicturesFolder() const = 0;
+
+    /// Whether an answer will come. It may come at once.
+    virtual bool RequestAdvertisingIdentifier(const Callback<const std::string&>& a_onAnswer) {
+        const std::string id = AdvertisingIdentifier();
+        if (!id.empty()) a_onAnswer(id);
+        return !id.empty();
+    }
 
     // A desktop has none of these.
     virtual std::string AdvertisingIdentifier() const { return {}; }

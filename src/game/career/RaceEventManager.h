@@ -9,6 +9,7 @@
 #include "game/career/RaceEventSaveData.h"
 #include "game/catalogues/OpponentNameList.h"
 #include "game/catalogues/RaceEventData.h"
+#include "race/session/RaceManager.h"
 
 /// Runs the career's events: lays out the stages, starts each race, pays its prize and keeps the player's bests.
 class RaceEventManager : public Component {
@@ -50,6 +51,8 @@ public:
 
     /// Null when no event is being run.
     const RaceEventData* GetRaceEventData() const { return m_raceEventData; }
+    /// Whether the race that was last set up is a stage of that event, and not practice.
+    bool IsRacingStage() const;
     /// From 0; -1 before the first stage.
     int RaceEventStageIndex() const { return m_raceEventStageIndex; }
     /// The computer drivers' level in this stage.
@@ -62,7 +65,7 @@ public:
     /// A random prize from the upper or the lower half of the stage's range.
     int GetCoinsRewardCurrentStage(bool a_wonRace) const;
     std::vector<std::string> GetRandomOpponentNames(int a_numOfNames) const;
-    /// 1 plus the boosts of that type; 1 once the event has ended.
+    /// 1 plus the boosts of that type; 1 outside the event's stages.
     float GetBoostFactor(BoostType a_type) const;
     /// As the player sees it: a percentage, wiper units, racing-line stages or rewind pips.
     static int GetCurrentBoostAmount(BoostType a_type);
@@ -71,7 +74,8 @@ public:
 private:
     void SetDataFromRaceTrackGroups();
     void SetUpStage();
-    void OnStageRaced(bool a_playerWon, float a_playerTime, float a_opponentTime);
+    void OnStageRaced(const RaceManager::RaceResultData& a_result);
+    bool IsStageInTables() const;
 
     Asset<OpponentNameList> m_opponentNameList;
     float m_secondsQuitPenalty = 5.0f;  ///< for each extra start of a stage
@@ -82,4 +86,5 @@ private:
     std::vector<int> m_aiDifficulties;
     std::vector<RaceEventSaveData::CoinRange> m_coinRewards;
     std::optional<Bests> m_bestsBeforeThisRun;
+    RaceManager::ResultCallback m_onStageRaced{this, &RaceEventManager::OnStageRaced};
 };

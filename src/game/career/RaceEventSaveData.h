@@ -66,6 +66,8 @@ public:
     float RewindPipsPercentageRemaining() const;
     /// Fractions, but whole units for Wipers; absent until a boost is taken.
     const std::optional<BoostValues>& Boosts() const { return m_boosts; }
+    /// 0 when none of that type has been taken.
+    float BoostValue(BoostType a_type) const;
     bool ShowRacingLine() const { return m_showRacingLineNumStages > 0; }
     int ShowRacingLineNumStages() const { return m_showRacingLineNumStages; }
     int NumTimesStartedCurrentStage() const { return m_numTimesStartedCurrentStage; }

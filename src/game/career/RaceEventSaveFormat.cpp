@@ -5,6 +5,7 @@
 #include "engine/core/nrbf/Collections.h"
 #include "game/SaveFile.h"
 #include "game/career/RaceEventSaveData.h"
+#include "game/catalogues/RaceEventData.h"
 
 using Nrbf::Primitive;
 using Nrbf::Type;
@@ -256,6 +257,9 @@ private:
     std::map<const Nrbf::Object*, std::shared_ptr<RacerData>> m_racers;
 };
 
+/// Of a level, a boost or a number of rewinds.
+constexpr int k_largestAmount = 1000;
+
 bool Within(int a_value, int a_min, int a_max) {
     return a_value >= a_min && a_value <= a_max;
 }
@@ -266,6 +270,20 @@ void CheckStages(const RaceEventSaveData& a_record) {
             "the stage tables differ in length");
     Require(Within(a_record.NumStagesCompleted, 0, stages), "the stage is out of range");
     for (const int track : a_record.RaceTrackOrder) Require(Within(track, 0, stages - 1), "a track is out of range");
+    for (const int level : a_record.AIDifficulties)
+        Require(Within(level, 0, k_largestAmount), "a level is out of range");
+    for (const auto [least, most] : a_record.CoinRewards) {
+        Require(RaceEventData::RaceTrackGroup::IsPrizeRange(least, most), "a prize is out of range");
+    }
+}
+
+void CheckBoosts(const RaceEventSaveData& a_record) {
+    for (const BoostType type : EnumValues<BoostType>()) {
+        Require(std::abs(a_record.BoostValue(type)) <= k_largestAmount, "a boost is out of range");
+    }
+    for (const int pips : {a_record.RewindPipsRemaining(), a_record.StartingEventRewindPips()}) {
+        Require(Within(pips, 0, k_largestAmount), "the rewinds are out of range");
+    }
 }
 
 void CheckDrivers(const RaceEventSaveData& a_record) {
@@ -354,6 +372,7 @@ std::optional<RaceEventSaveData> RaceEventSaveData::Load(std::string_view a_save
         record.m_currentPenaltyTime = Finite(saved["m_currentPenaltyTime"]);
         record.m_lastBoostApplied = read.Boost(saved["m_lastBoostApplied"]);
         CheckStages(record);
+        CheckBoosts(record);
         CheckDrivers(record);
         loaded = std::move(record);
     });

@@ -19,6 +19,7 @@ public:
     void SetGuid(GUID a_guid) { m_guid = std::move(a_guid); }
     /// It carries the RaceCar with the car's base stats.
     const Asset<Template>& CarTemplate() const { return m_carTemplate; }
+    RaceCar& GetRaceCar() const;
     /// The resource path of the car's picture.
     const std::string& ImagePath() const { return m_imagePath; }
 

@@ -3,10 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Format.h"
+#include "game/Game.h"
 
 void RaceEventData::RaceTrackGroup::Describe(Fields<RaceTrackGroup>& a_fields) {
     a_fields.FIELD(DisplayNameString).FIELD(m_aiDifficultyLevel).FIELD(m_minCoinReward).FIELD(m_maxCoinReward);
-    a_fields.FIELD(m_raceTrackIds);
+    a_fields.FIELD(m_raceTrackIds).AfterRead([](const RaceTrackGroup& a_group) {
+        if (!IsPrizeRange(a_group.m_minCoinReward, a_group.m_maxCoinReward)) throw DataError("the prizes are no range");
+    });
 }
 
 void RaceEventData::Describe(Fields<RaceEventData>& a_fields) {
@@ -30,6 +33,11 @@ const std::string* RaceEventData::GetTrackIdAtIndex(int a_index) const {
         a_index -= count;
     }
     return nullptr;
+}
+
+std::optional<TrackReference> RaceEventData::GetRaceTrackAtIndex(int a_index) const {
+    const std::string* id = GetTrackIdAtIndex(a_index);
+    return id ? Game::Current().GetRaceTrackList().GetTrackReference(*id) : std::nullopt;
 }
 
 std::optional<StageBoostData> RaceEventData::GetBoostDataForStage(int a_stageNumber) const {

@@ -8,6 +8,7 @@
 #include "foundation/guid/SerializedGuidDataCollection.h"
 #include "game/catalogues/BoostData.h"
 #include "race/drivers/RacerData.h"
+#include "race/track/RaceTrackList.h"
 
 /// A career event as it is authored.
 class RaceEventData : public IDataWithGUID {
@@ -15,6 +16,10 @@ public:
     /// Stages that share a driver level and a prize range. They are raced in random order.
     struct RaceTrackGroup {
         static void Describe(Fields<RaceTrackGroup>& a_fields);
+        /// Not negative, in order, and far enough from the limits of an int to draw a prize from.
+        static bool IsPrizeRange(int a_min, int a_max) {
+            return 0 <= a_min && a_min <= a_max && a_max <= 1'000'000'000;
+        }
 
         std::string DisplayNameString;  ///< a label for whoever edits the event
         int m_aiDifficultyLevel = 0;    ///< from 1
@@ -40,6 +45,8 @@ public:
     int NumStages() const;
     /// The index runs through the groups' tracks one group after another; null beyond them.
     const std::string* GetTrackIdAtIndex(int a_index) const;
+    /// That track in the game's track list.
+    std::optional<TrackReference> GetRaceTrackAtIndex(int a_index) const;
     /// Stage numbers count from 1. Each call draws the Random offers anew.
     std::optional<StageBoostData> GetBoostDataForStage(int a_stageNumber) const;
 

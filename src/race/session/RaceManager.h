@@ -83,6 +83,8 @@ public:
     GhostCar* Ghost() const { return m_ghost.Get(); }
     OpponentType CurrentOpponentType() const { return m_currentOpponentType; }
     bool HasOpponentFinishedRace() const;
+    /// Whether the race that was last set up gives its result to this callback.
+    bool ReportsTo(const ResultCallback& a_callback) const { return m_onRaceFinishedEvent == a_callback; }
     IRaceCameras* RaceCameras() const { return m_raceCameras.Get(); }
     const Asset<Material>& TireMarkMaterial() const { return m_tireMarkMaterial; }
     bool CurrentlyHasRacingLinePowerup() const { return m_showRacingLine; }
