@@ -10,6 +10,11 @@ void KelvoAnalytics::Describe(Fields<KelvoAnalytics>& a_fields) {
     a_fields.Base<Component>().FIELD(m_eDefaultEventProviders).FIELD(m_eDefaultConfigProviders);
     a_fields.FIELD(m_eOtherProvidersEnabled).FIELD(m_nEventSamplingRate).FIELD(m_bRegisterForPushNotifications);
     a_fields.FIELD(m_bProductAnalyticsActive).FIELD(m_bProductAnalyticsLogging).FIELD(m_sProductAnalyticsApiKey);
+    a_fields.FIELD(m_bWebHitsActive).FIELD(m_bWebHitsLogEvents).FIELD(m_bWebHitsLogScreens).FIELD(m_bWebHitsLogging);
+    a_fields.FIELD(m_bVerbose).FIELD(m_sWebEndpoint).FIELD(m_sWebPropertyId).FIELD(m_sWebAppName);
+    a_fields.FIELD(m_nWebSampleRate).FIELD(m_sWebDefaultEventCategory).FIELD(m_bRemoteConfigLogging);
+    a_fields.FIELD(m_bUsePayloads).FIELD(m_bPreCacheReflection).FIELD(m_bPayloadLogging).FIELD(m_payloadConfig);
+    a_fields.FIELD(m_sPayloadDataSourceObject).FIELD(m_sPayloadDataSourceScript);
     a_fields.FIELD(m_bSocialEventsActive).FIELD(m_bSocialEventsLogging);
     a_fields.FIELD(m_bAutoInitAttribution).FIELD(m_bAttributionActive).FIELD(m_bAttributionLogging);
     a_fields.FIELD(m_sAttributionDevKey).FIELD(m_sAttributionAppId).FIELD(m_rateLimitLogs);
@@ -28,6 +33,8 @@ void KelvoAnalytics::OnCreate() {
     m_eProvidersActive = m_eOtherProvidersEnabled;
     if (m_bProductAnalyticsActive) PrepareProductAnalytics();
     if (m_bAutoInitAttribution) InitAttribution();
+    PreparePayloads();
+    PrepareWebHits();
     PrepareCrashReporter();
     if (LogStorePurchaseAttempts) {
         Object().AddComponent<LogStorePurchaseAttempt>().LogToAllAnalyticsProviders =
@@ -53,7 +60,10 @@ void KelvoAnalytics::OnDestroy() {
 
 void KelvoAnalytics::SampleDevice() {
     constexpr std::size_t k_digits = 8;
-    if (m_nEventSamplingRate < 2) return;
+    if (m_nEventSamplingRate < 2) {
+        m_bEventsSampled = true;
+        return;
+    }
     const std::string id = KelvoCore::AdvertisingIdentifier();
     if (id.size() < k_digits) return;
     if (const auto number = ParseNumber<std::uint32_t>(std::string_view(id).substr(id.size() - k_digits), 16)) {
@@ -92,6 +102,7 @@ void KelvoAnalytics::StartSession() {
     if (!self) return;
     KelvoCore::Log("KelvoAnalytics: StartSession");
     if (self->IsActive(k_eProductAnalytics)) self->StartProductAnalytics();
+    if (self->IsActive(k_eWebAnalytics)) self->StartWebHits();
     self->StartAttributionSession();
 }
 
@@ -116,9 +127,7 @@ bool KelvoAnalytics::IsSessionStarted(Providers a_providers) {
 
 KelvoAnalytics::Providers KelvoAnalytics::GetEventProviders(Providers a_providers) {
     const KelvoAnalytics* self = Get();
-    if (!self) return k_eNone;
-    const Providers wanted = a_providers == k_eNone ? self->m_eDefaultEventProviders : a_providers;
-    return wanted & self->m_eProvidersActive & self->m_eProvidersStarted;
+    return self ? self->Running(a_providers == k_eNone ? self->m_eDefaultEventProviders : a_providers) : k_eNone;
 }
 
 void KelvoAnalytics::Log(const std::string& a_eventName, Providers a_providers) {
@@ -126,6 +135,7 @@ void KelvoAnalytics::Log(const std::string& a_eventName, Providers a_providers) 
     if (!self || !self->m_bEventsSampled) return;
     const Providers targets = GetEventProviders(a_providers);
     if (targets & k_eProductAnalytics) self->LogToProductAnalytics(a_eventName);
+    if (targets & k_eWebAnalytics) self->SendWebEventFromParameters(a_eventName, {});
     if (targets & k_eSocialAppEvents) self->LogToSocialAppEvents(a_eventName, {});
     if (targets & k_eAttribution) self->LogToAttribution(a_eventName, {});
     self->LogCrashBreadcrumb(a_eventName, nullptr);
@@ -136,6 +146,7 @@ void KelvoAnalytics::Log(const std::string& a_eventName, const TextParameters& a
     if (!self || !self->m_bEventsSampled) return;
     const Providers targets = GetEventProviders(a_providers);
     if (targets & k_eProductAnalytics) self->LogToProductAnalytics(a_eventName, ToObjectParameters(a_parameters));
+    if (targets & k_eWebAnalytics) self->SendWebEventFromParameters(a_eventName, a_parameters);
     if (targets & k_eSocialAppEvents) self->LogToSocialAppEvents(a_eventName, a_parameters);
     if (targets & k_eAttribution) self->LogToAttribution(a_eventName, a_parameters);
 }
@@ -148,7 +159,7 @@ void KelvoAnalytics::Log(const std::string& a_eventName, const ObjectParameters&
 
 void KelvoAnalytics::LogWithPayload(const std::string& a_eventName, TextParameters a_parameters,
                                     Providers a_providers) {
-    Log(a_eventName, a_parameters, a_providers);
+    Log(a_eventName, GetPayload(a_eventName, std::move(a_parameters)), a_providers);
 }
 
 void KelvoAnalytics::LogUserUpdate(const TextParameters& a_properties, Providers a_providers) {
@@ -156,6 +167,7 @@ void KelvoAnalytics::LogUserUpdate(const TextParameters& a_properties, Providers
     if (!self) return;
     const Providers targets = GetEventProviders(a_providers);
     if (targets & k_eProductAnalytics) self->UpdateProductAnalyticsUser(ToObjectParameters(a_properties));
+    if (targets & k_eWebAnalytics) self->SendWebEventFromParameters("UserUpdate", a_properties);
     self->LogCrashBreadcrumb("LogUserUpdate", &a_properties);
 }
 

@@ -81,3 +81,12 @@ public:
     virtual void SetUserId(std::string_view a_userId) = 0;
     virtual void RecordException(std::string_view a_message) = 0;
 };
+
+/// The game ships without one, so every attribute has its default.
+class RemoteConfigSdk {
+public:
+    virtual ~RemoteConfigSdk() = default;
+
+    /// The key of an item's attribute is "ITEM.ATTRIBUTE".
+    virtual std::optional<std::string> Find(std::string_view a_key) const = 0;
+};
