@@ -1,6 +1,6 @@
 /*{
   "m_keywords": ["TEXTURED", "BOX", "STRIP", "PARTICLE_SHADING", "DEPTH_RENDERED"],
-  "m_properties": {"_Color": "#FFFFFF", "_Opacity": 1, "_Softness": 1, "_MainTex": null}
+  "m_properties": {"_Color": "#FFFFFF", "_Opacity": 1, "_Softness": 1, "_Nearer": 0, "_MainTex": null}
 }*/
 // A tinted shape that fades out over the share _Softness of its radius: a disc, or by keyword a rounded BOX, a STRIP
 // (soft along its sides only) or a TEXTURED quad. Working a shape out is much cheaper than a texture without a GPU.
@@ -8,6 +8,7 @@
 
 uniform vec4 _Color;
 uniform float _Opacity, _Softness;
+uniform float _Nearer;  // metres towards the camera, in depth alone: keeps a puff from being cut by the ground
 uniform sampler2D _MainTex;
 uniform sampler2D _CameraDepthTexture;
 
@@ -17,6 +18,8 @@ VARYING vec2 v_uv;
 #ifdef VERTEX
 void main() {
     vec3 world = PlaceVertex();
+    vec4 nearer = _WorldToClip * vec4(world - _ViewToWorld[2].xyz * _Nearer, 1.0);
+    if (_Nearer > 0.0 && nearer.w > 0.0) gl_Position.z = nearer.z / nearer.w * gl_Position.w;
     v_color = a_color * _Color;
     v_color.a *= _Opacity * (1.0 - FogAt(world));
 #if defined(PARTICLE) && defined(PARTICLE_SHADING)
