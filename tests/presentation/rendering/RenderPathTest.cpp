@@ -1,0 +1,79 @@
+#include "presentation/rendering/CameraSettings.h"
+#include "presentation/rendering/Tiers.h"
+#include "support/EngineTest.h"
+#include "support/Frames.h"
+
+namespace {
+
+struct Tier {
+    int index;
+    IVec2 scene;        ///< in a window of 1280x800
+    int particleWidth;  ///< 0 without a pass of their own
+};
+
+/// A wall fills the lower half of the view. One green sheet lies in front of it on the left, one behind it on the
+/// right.
+class RenderPath : public EngineTest, public testing::WithParamInterface<Tier> {
+protected:
+    RenderPath() : EngineTest({.size = {1280, 800}, .graphics = true}) {
+        WriteAsset("Sheet.json", R"({"layer": "Particles", "scale": [2, 20, 1], "MeshRenderer": {"m_mesh": "Quad",
+            "m_material": {"shader": "Particle", "keywords": ["TEXTURED"], "_Color": "#00FF0080"}}})");
+        Spawn(
+            R"({"children": [{"template": "Sheet", "position": [-2, 0, 4]}, {"template": "Sheet", "position": [4, 0, 8]},
+            {"position": [0, -10, 6], "scale": [20, 20, 1],
+             "MeshRenderer": {"m_mesh": "Quad", "m_material": {"shader": "Scenery", "_Color": "#FF0000"}}}]})");
+    }
+
+    static IVec2 SizeOf(const char* a_global) {
+        const auto texture = RenderSystem::Current().Globals().GetTexture(a_global);
+        return texture ? texture->Size() : IVec2();
+    }
+
+    SceneObject& m_camera = Spawn(R"({
+        "Camera": {"m_main": true, "m_clear": "Color", "m_backgroundColor": "#0000FF", "m_cullingMask": ["Default", "Particles"]},
+        "CameraSettings": {"m_enablePostEffects": true, "m_depthLayerMask": ["Default"],
+                           "m_enableOffScreenParticles": true, "m_particlesLayerMask": ["Particles"]}})");
+};
+
+TEST_P(RenderPath, EachTierDrawsTheSamePictureAtItsOwnSizes) {
+    BecomeTier(GetParam().index);
+    Step(2);
+    EXPECT_EQ(SizeOf("_MainRenderTexture"), GetParam().scene);
+    EXPECT_EQ(SizeOf("_OffScreenParticlesTexture").x, GetParam().particleWidth);
+    EXPECT_TRUE(WindowShows({0.5f, 0.75f}, Color{0, 0, 1, 1}));
+    EXPECT_TRUE(WindowShows({0.23f, 0.25f}, Color{0.5f, 0.5f, 0, 1}));
+    EXPECT_TRUE(WindowShows({0.77f, 0.25f}, Color{1, 0, 0, 1}));
+    EXPECT_TRUE(WindowShows({0.77f, 0.75f}, Color{0, 0.5f, 0.5f, 1}));
+
+    m_host.Resize({600, 400});
+    Step(2);
+    EXPECT_EQ(SizeOf("_MainRenderTexture"), IVec2(810, 540));
+}
+
+INSTANTIATE_TEST_SUITE_P(Tiers, RenderPath,
+                         testing::Values(Tier{0, {864, 540}, 320}, Tier{1, {960, 600}, 640}, Tier{2, {1280, 800}, 640},
+                                         Tier{3, {1280, 800}, 0}),
+                         [](const auto& a_info) { return std::to_string(a_info.param.index); });
+
+TEST_F(RenderPath, MudStaysForItsTimeAndARestartWipesIt) {
+    RenderSystem::Current().SetDrawsFrames(false);
+    Step(2);
+    auto& settings = *m_camera.GetComponent<CameraSettings>();
+    const auto& mud = *m_camera.FindChild("PostEffectsCamera(Clone)/Mud")->GetComponent<ParticleSystem>();
+    settings.EmitMudSplatter(2.0f);
+    RunFor(0.5);
+    ASSERT_FALSE(mud.Particles().empty());
+    for (const auto& blot : mud.Particles()) EXPECT_NEAR(blot.lifetime, 2.0f, 0.201f);
+    settings.OnRestart();
+    RunFor(0.5);
+    EXPECT_TRUE(mud.Particles().empty());
+}
+
+TEST_F(RenderPath, WithoutASecondCameraTheSceneGoesStraightToTheWindow) {
+    WriteAsset("resources/PostEffectsCamera.json", "{}");
+    Step(2);
+    EXPECT_TRUE(m_log.Take("has no camera"));
+    EXPECT_TRUE(WindowShows({0.5f, 0.25f}, Color{1, 0, 0, 1}));
+}
+
+}  // namespace
