@@ -10,6 +10,7 @@
 #include "game/career/CurrencyManager.h"
 #include "game/career/RaceEventManager.h"
 #include "game/screens/UIData.h"
+#include "game/tutorial/FTUEManager.h"
 #include "race/car/RaceCar.h"
 #include "race/road/TrackSurfaceMaterials.h"
 #include "race/session/RaceManager.h"
@@ -37,7 +38,7 @@ std::string UpgradeKey(std::string_view a_carName, UpgradeType a_type) {
 void Game::Describe(Fields<Game>& a_fields) {
     a_fields.Base<Component>().FIELD(m_raceEventDataListEasy).FIELD(m_raceEventDataListHard);
     a_fields.FIELD(m_aiDataEasy).FIELD(m_aiDataHard).FIELD(m_uiData);
-    a_fields.FIELD(m_raceManager).FIELD(m_raceEventManager).FIELD(m_currencyManager);
+    a_fields.FIELD(m_ftueManager).FIELD(m_raceManager).FIELD(m_raceEventManager).FIELD(m_currencyManager);
     a_fields.FIELD(m_carDataList).FIELD(m_raceTrackList).FIELD(m_upgradeDataList).FIELD(m_carConfigData);
     a_fields.FIELD(m_trackSurfaceMaterials).FIELD(m_trackSimulation).FIELD(m_startingPlayerCar);
     a_fields.AfterRead(&Game::CheckCatalogues);
@@ -98,6 +99,10 @@ void Game::OnCreate() {
         SetDifficulty(TextHash(KelvoCore::VendorIdentifier()) % 2 == 0);
     }
     SetDifficultyFromPlayerPrefs();
+}
+
+FTUEManager& Game::FtueManager() const {
+    return *m_ftueManager;
 }
 
 RaceManager& Game::GetRaceManager() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
 
@@ -67,6 +68,11 @@ void LooseTheMonkey(Player& a_player, std::string_view a_arguments) {
     PlayLikeAMonkey(a_player, *seed, *seconds);
 }
 
+void Drive(Player& a_player, std::string_view a_style) {
+    if (a_style != "careful" && a_style != "flat") throw CommandError("usage: drive careful|flat");
+    DriveToTheFinish(a_player, a_style == "careful" ? ThrottlePolicy::Careful() : ThrottlePolicy::FlatOut());
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Player&, std::string_view a_arguments);
@@ -76,7 +82,7 @@ constexpr Command k_commands[] = {
     {"shot", SaveFrame},        {"wait", Wait},
     {"until", WaitForName},     {"tap", Tap},
     {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
-    {"key", PressOrReleaseKey},
+    {"key", PressOrReleaseKey}, {"drive", Drive},
 };
 
 }  // namespace
