@@ -4,16 +4,19 @@
 #include <span>
 
 #include "app/setup/Launch.h"
+#include "devtools/DeveloperTools.h"
 #include "playtest/Commands.h"
 #include "playtest/Player.h"
 
 namespace {
 
-constexpr const char* k_usage = "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--log] SCRIPT";
+constexpr const char* k_usage =
+    "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--dev] [--log] SCRIPT";
 
 struct Arguments {
     HeadlessHost::Options host{.graphics = true};
     std::string scene = k_bootScene;
+    bool developerTools = false;
     std::string script;
 };
 
@@ -32,6 +35,8 @@ Arguments ParseArguments(std::span<char*> a_words) {
         const bool hasValue = i + 1 < a_words.size();
         if (word == "--no-render")
             arguments.host.graphics = false;
+        else if (word == "--dev")
+            arguments.developerTools = true;
         else if (word == "--log")
             Log::SetConsoleLevel(LogLevel::Info);
         else if (word == "--data" && hasValue)
@@ -57,6 +62,7 @@ int Play(const Arguments& a_arguments, const ErrorWatch& a_errors) {
     if (!script) throw CommandError("cannot read " + a_arguments.script);
 
     Player player(a_arguments.host, a_arguments.scene, a_errors);
+    if (a_arguments.developerTools) StartDeveloperTools(Application::Current());
     int lineNumber = 0;
     for (std::string line; std::getline(script, line);) {
         ++lineNumber;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "devtools/gui/GuiSystem.h"
 #include "engine/canvas/draw/CanvasSystem.h"
 #include "engine/canvas/events/UIEvents.h"
 #include "engine/canvas/text/Text.h"
@@ -62,6 +63,12 @@ bool LiesInObjectNamed(const Seen& a_seen, std::string_view a_name) {
     return false;
 }
 
+/// What the developer tools draw, in front of everything else.
+std::span<const GuiSystem::Item> GuiItems() {
+    const GuiSystem* gui = World::FindService<GuiSystem>();
+    return gui ? gui->Items() : std::span<const GuiSystem::Item>();
+}
+
 std::string NameOf(const KelvoScreenBase& a_screen) {
     if (a_screen.PopupName() != PopupNames::None) return EnumName(a_screen.PopupName());
     if (a_screen.OverlayName() != OverlayNames::None) return EnumName(a_screen.OverlayName());
@@ -92,10 +99,14 @@ std::vector<std::string> Sight::Labels() {
     for (const Seen& seen : Survey()) {
         if (!seen.label.empty()) labels.push_back(seen.label);
     }
+    for (const GuiSystem::Item& item : GuiItems()) labels.push_back(item.label);
     return labels;
 }
 
 std::optional<Vec2> Sight::Find(std::string_view a_name) {
+    for (const GuiSystem::Item& item : GuiItems()) {
+        if (item.label == a_name) return item.bounds.Center();
+    }
     const std::vector<Seen> all = Survey();
     std::vector<Seen> matches;
     std::copy_if(all.rbegin(), all.rend(), std::back_inserter(matches),

@@ -54,6 +54,10 @@ void PlanAtlas(Plan& a_plan) {
         for (const auto& [name, content] : files) inputs += name + content;
     }
     a_plan.Add(Atlas::k_address, inputs, [=] { return BakeAtlas(fontFiles, recipeFiles); });
+
+    // The developer tools rasterise this one themselves.
+    const std::string body = fontFiles.at("Body");
+    a_plan.Add("fonts/Body", body, [body] { return Outputs{{"fonts/Body.ttf", body}}; });
 }
 
 }  // namespace

@@ -1,0 +1,4 @@
+#include "devtools/tools/EditorMarkers.h"
+
+REGISTER_TYPE(EditorStoreHelper);
+REGISTER_TYPE(RaceTrackDebugMarker);
