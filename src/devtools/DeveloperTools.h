@@ -10,8 +10,10 @@ struct DeveloperScene {
 };
 
 inline constexpr DeveloperScene k_developerScenes[] = {
+    {"Track Tester", "races on the track that the scene holds"},
     {"Track Simulation Tester", "times computer drivers on a track"},
     {"UI Samples", "a list filled from data, and a toggle"},
+    {"Services Test App", "a page for each platform service"},
     {"Gallery", "every control of the user interface"},
     {"Reflections", "the reflection cubemaps"},
 };

@@ -8,6 +8,8 @@
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/graphics/UISprite.h"
 #include "engine/canvas/text/Text.h"
+#include "race/car/RaceCar.h"
+#include "race/session/RaceManager.h"
 #include "race/track/RaceTrack.h"
 
 using testing::ElementsAre;
@@ -73,6 +75,19 @@ TEST_F(Testers, SimulationLogsAnUnknownTrackOrCarAndChangesTrack) {
     EXPECT_TRUE(m_log.Take("Simulate Race. Track : Red Mesa"));
     EXPECT_EQ(m_finishes.size(), 4u);
     EXPECT_EQ(tester.GetComponentsInChildren<RaceTrack>(true).size(), 1u);
+}
+
+TEST_F(Testers, TrackTesterRacesOnTheScenesTrack) {
+    InstallServices(*m_application);
+    Scenes::Current().Load("Track Tester");
+    RunFor(1);
+    RaceManager& race = *Scenes::Current().FindComponent<RaceManager>();
+    ASSERT_EQ(race.CurrentTrack(), &Get<RaceTrack>("Track"));
+
+    race.ResetRaceAndPlay(true);
+    RunFor(12);
+    ASSERT_TRUE(race.AICar());
+    EXPECT_GT(race.AICar()->TrackDistance(), 20.0f);
 }
 
 TEST_F(Testers, TrackTesterNeedsATrack) {
