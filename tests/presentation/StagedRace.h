@@ -1,51 +1,13 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
-#include <string_view>
 
-#include "engine/scene/Template.h"
-#include "race/host/RaceHost.h"
-#include "race/road/TrackSurfaceMaterials.h"
+#include "race/PracticeHost.h"
 #include "race/session/RaceManager.h"
 #include "race/sim/ThrottlePolicy.h"
 #include "support/EngineTest.h"
-
-/// A game with no career and no screens.
-class PracticeHost final : public RaceHost {
-public:
-    std::string car = "Pipit";
-    Asset<Template> materials = Assets::Require<Template>("race/TrackSurfaceMaterials");
-
-    Asset<const BaseCarConfigData> CarConfigData() const override {
-        return Assets::Require<const BaseCarConfigData>("catalogues/CarConfig");
-    }
-    Asset<const AIData> GetAIData() const override { return Assets::Require<const AIData>("catalogues/AIEasy"); }
-    const TrackSurfaceMaterials& GetTrackSurfaceMaterials() const override {
-        return *materials->Root().GetComponent<TrackSurfaceMaterials>();
-    }
-    CarRecord PlayerCar() const override {
-        std::array<std::uint8_t, 16> bytes{};
-        std::ranges::copy(car, bytes.begin());
-        return {car, GUID(bytes), Assets::Require<Template>("cars/" + car)};
-    }
-    std::optional<CarRecord> FindCar(const GUID&) const override { return PlayerCar(); }
-    GUID GetCarGuidByName(std::string_view) const override { return {}; }
-    int GetTotalStatDeltaAtLevel(UpgradeType, int) const override { return 0; }
-    int GetTotalStatDeltaAtCurrentLevel(const RaceCar&, UpgradeType) const override { return 0; }
-    int RaceDifficulty() const override { return 1; }
-    float GetBoostFactor(BoostType) const override { return 1.0f; }
-    std::optional<EventProgress> GetEventProgress() const override { return std::nullopt; }
-    void SaveRewindPips(int) override {}
-    void CountStageStart() override {}
-    void OpenStageIntroPopup(RaceTrack&) override {}
-    void OpenRaceScreen() override {}
-};
 
 /// A race with the game's own sound and cameras.
 class StagedRace : public EngineTest {

@@ -10,6 +10,8 @@ REGISTER_TYPE(RaceTrack);
 
 namespace {
 
+constexpr float k_threeQuarterTurn = 270.0f;
+
 /// A segment and a distance into it; such pairs order as the track runs.
 using Place = std::pair<int, float>;
 
@@ -96,7 +98,10 @@ void RaceTrack::CacheRuntimeSegmentData() {
 
 float RaceTrack::GetTrackDistanceFromPosition(Vec3 a_position, int a_segmentIndex) const {
     const int index = Wrap(a_segmentIndex);
-    float distance = m_trackSegments.at(index).GetDistanceIntoSegmentForPoint(a_position);
+    const RaceTrackSegment& segment = m_trackSegments.at(index);
+    // A sloping corner hands a car on a little early, and just before a corner is nearly a full turn into it.
+    const bool isEarly = segment.IsCorner() && segment.AngleIntoCorner(a_position) > k_threeQuarterTurn;
+    float distance = isEarly ? 0.0f : segment.GetDistanceIntoSegmentForPoint(a_position);
     for (const RaceTrackSegment& earlier : Segments().first(index)) distance += earlier.TrackLength();
     return distance;
 }

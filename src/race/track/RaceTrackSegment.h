@@ -63,6 +63,8 @@ public:
     /// The point of the racing line that far ahead of the position. True when that runs past this segment.
     bool GetRacingLinePointForPosition(Vec3 a_position, float a_lookAheadDistance, Vec3& a_trackingTarget) const;
 
+    /// 0..360 degrees: a point shortly before the corner is near 360.
+    float AngleIntoCorner(Vec3 a_point) const;
     bool IsPointBeyondSegmentEnd(Vec3 a_point) const;
     bool IsPointBeyondCornerApex(Vec3 a_point) const;
     /// Never negative, not even for a point before the start.
@@ -92,8 +94,6 @@ private:
     Vec3 PointOnArc(float a_radius, float a_fraction) const;
     /// Signed, along the start direction.
     float DistanceAhead(Vec3 a_point) const { return glm::dot(a_point - m_startPosition, m_startForward); }
-    /// 0..360 degrees: a point shortly before the corner is near 360.
-    float AngleIntoCorner(Vec3 a_point) const;
 
     SegmentType m_type = SegmentType::Straight;
     float m_elevationDelta = 0.0f;

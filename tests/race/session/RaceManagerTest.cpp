@@ -1,0 +1,133 @@
+#include <cmath>
+
+#include "engine/render/renderers/MeshRenderer.h"
+#include "race/RaceTest.h"
+#include "race/ghost/BestLaps.h"
+#include "race/road/RacingLineArrow.h"
+#include "race/session/TrackSimulation.h"
+
+TEST_F(RaceTest, WaitsForTheOpponentAndReportsOnce) {
+    m_game->event = {.racingLineStages = 0};
+    m_game->boostFactor = 2.0f;
+    BeginAgainst("Kestrel");
+    EXPECT_EQ(m_race.CountdownTimer(), 5.0f);
+    EXPECT_EQ(m_game->stageStarts, 1);
+    EXPECT_FALSE(m_race.CurrentlyHasRacingLinePowerup());
+    EXPECT_EQ(Car().PowerStatRace(), 100.0f);
+    ASSERT_TRUE(DriveUntil([this] { return Car().IsFinished(); }));
+    ASSERT_FALSE(m_race.HasOpponentFinishedRace());
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+
+    EXPECT_TRUE(m_race.TogglePauseRace());
+    EXPECT_FALSE(m_race.TogglePauseRace());
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    ASSERT_EQ(m_results.size(), 1u);
+    EXPECT_TRUE(m_results[0].PlayerWon);
+    EXPECT_EQ(m_results[0].OpponentCarTime, m_race.AICar()->RaceTimer());
+}
+
+TEST_F(RaceTest, TheSameInputsGiveTheSameLapAtAnyFrameRate) {
+    std::vector<std::string> laps;
+    for (const int rate : {20, 60, 144}) {
+        Random::Shared().Seed(7);
+        BeginAgainst("Kestrel");
+        // Inputs belong to steps, whichever frame those fall in.
+        const auto drive = [](RaceManager* a_race) -> Routine {
+            for (int step = 0; a_race->CurrentState() != RaceState::RaceOver; ++step) {
+                a_race->SetThrottleInput(step % 90 < 70);
+                co_await NextFixedStep();
+            }
+        };
+        m_race.StartRoutine(drive(&m_race));
+        RunFor(40.0, 1.0 / rate);
+        ASSERT_TRUE(Is(RaceState::RaceOver));
+        const Result& result = m_results.back();
+        const Vec3 place = Car().GhostCarReplayData().Positions()[400];
+        laps.push_back(Format("{0} {1} {2} {3}", result.PlayerCarTime, result.OpponentCarTime, place.x, place.z));
+    }
+    EXPECT_EQ(laps, std::vector(3, laps[0]));
+}
+
+TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
+    BeginAlone();
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    const float best = Car().RaceTimer();
+    EXPECT_TRUE(std::isinf(m_race.PersonalBestTimeSplit()));
+    m_race.ResetRace();
+    RunFor(10.0);
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    EXPECT_GT(m_race.PersonalBestTimeSplit(), 0.0f);
+    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    const auto ghost = GhostReplayData::GetTrackGhostData(k_track, 1);
+    ASSERT_TRUE(ghost);
+    EXPECT_EQ(ghost->Guid(), Guid("Pipit"));
+    EXPECT_NEAR(ghost->Times().back(), best, 0.03f);
+
+    for (const char* bad :
+         {"", "{", "{}", R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"}) {
+        ASSERT_TRUE(Files::Write(BestLaps::GhostFile(k_track, 1), bad));
+        EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad;
+        EXPECT_TRUE(m_log.Take("ignoring the ghost file"));
+    }
+}
+
+TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {
+    m_race.StartRace("tracks/Nowhere", Report());
+    Begin();
+    EXPECT_EQ(m_log.TakeErrors().size(), 2u);
+    EXPECT_TRUE(Is(RaceState::Idle));
+
+    m_race.StartRace("tracks/CloverRun", Report());
+    BeginAgainst("Unheard");
+    EXPECT_TRUE(m_log.Take("racing alone"));
+    EXPECT_EQ(m_game->introductions, 1);
+    EXPECT_EQ(m_race.GetComponentsInChildren<RaceTrack>().size(), 1u);
+    EXPECT_EQ(std::ssize(m_race.GetComponentsInChildren<RacingLineArrow>()), 97);  // 195.7 m
+    EXPECT_TRUE(DriveTo(RaceState::RaceOver));
+}
+
+TEST_F(RaceTest, ReusesCarsAndFadesTheOpponentOnlyWhenNear) {
+    BeginAgainst("Kestrel");
+    const Handle<RaceCar> player = Car();
+    const Handle<RaceCar> opponent = m_race.AICar();
+    m_game->car = "Peregrine";
+    BeginAgainst("Kestrel");
+    Step();
+    EXPECT_FALSE(player);
+    ASSERT_EQ(opponent, m_race.AICar());
+
+    const auto* paint = opponent->GetComponentInChildren<MeshRenderer>();
+    EXPECT_TRUE(paint->IsEnabled());
+    ASSERT_TRUE(DriveUntil([this] { return Car().RaceTimer() > 1.0f; }));
+    EXPECT_FALSE(paint->IsEnabled());
+    m_race.SetThrottleInput(false);
+    RunFor(3.0);
+    EXPECT_TRUE(paint->IsEnabled());
+}
+
+TEST_F(RaceTest, SimulatesOnlyTheDriversWhoDidNotRace) {
+    BeginAlone();
+    const RaceEventEntry driver{.carGuid = Guid("Pipit"), .racerData = std::make_shared<RacerData>()};
+    RaceEventEntries entries;
+    for (int i = 0; i < 4; ++i) entries.push_back(std::make_shared<RaceEventEntry>(driver));
+    entries[0]->isPlayer = entries[1]->isEliminated = true;
+    auto& simulation = *m_race.GetComponent<TrackSimulation>();
+    int completed = 0;
+    simulation.SimComplete.Add([&completed] { ++completed; });
+
+    simulation.StartSimulateRace(m_race.CurrentTrack(), entries, nullptr, 1);
+    simulation.StartSimulateRace(m_race.CurrentTrack(), entries, entries[2].get(), 1);
+    EXPECT_TRUE(TrackSimulation::SimInProgress());
+    Step(10);
+    EXPECT_FALSE(TrackSimulation::SimInProgress());
+    EXPECT_EQ(completed, 1);
+    const auto& times = simulation.RaceTimes();
+    EXPECT_EQ(times[0] + times[1] + times[2], 0.0f);
+    EXPECT_NEAR(times[3], 13.0f, 5.0f);
+
+    WriteAsset("Endless.json", R"({"RaceTrack": {"m_trackSegments": [{"m_length": 50000}, {}]}})");
+    simulation.StartSimulateRace(Spawn(R"({"template": "Endless"})").GetComponent<RaceTrack>(), {entries[3]}, nullptr,
+                                 1);
+    Step(40);
+    EXPECT_EQ(times, std::vector{TrackSimulation::k_timeLimit});
+}

@@ -1,0 +1,92 @@
+#include <algorithm>
+
+#include "race/RaceTest.h"
+
+class Rewinding : public RaceTest {
+protected:
+    Rewinding() {
+        m_race.OnRewindAvailabilityStateChange.Add([this](bool a_offered) { m_offers.push_back(a_offered); });
+    }
+
+    std::vector<bool> m_offers;
+};
+
+TEST_F(Rewinding, UndoesASpinOutAgainstNobodyAGhostAndADriver) {
+    // The first race leaves the ghost for the second.
+    const std::function<void()> starts[] = {
+        [this] { BeginAlone(); },
+        [this] {
+            m_race.StartRace(k_track, GhostReplayData::GetTrackGhostData(k_track, 1), Report());
+            Begin();
+            EXPECT_EQ(m_race.CurrentOpponentType(), RaceManager::OpponentType::Ghost);
+        },
+        [this] { BeginAgainst("Kestrel"); }};
+    for (const auto& start : starts) {
+        m_offers.clear();
+        m_results.clear();
+        start();
+        ASSERT_TRUE(SpinOut());
+        const float spunAt = Car().RaceTimer();
+        RunFor(1.0);
+        EXPECT_EQ(m_offers, std::vector{true});
+        ASSERT_TRUE(Rewind());
+        EXPECT_GT(Car().RaceTimer(), 0.0f);
+        EXPECT_LT(Car().RaceTimer(), spunAt - 0.24f);
+        EXPECT_EQ(m_race.NumRewindTimePips(), 2);
+        EXPECT_EQ(m_race.RewindNumTimesUsed(), 1.0f);
+        if (m_race.AICar())
+            EXPECT_EQ(m_race.AICar()->RaceTimer(), Car().RaceTimer());
+        else if (m_race.Ghost())
+            EXPECT_NEAR(m_race.Ghost()->RaceTimer(), Car().RaceTimer(), 0.05f);
+
+        ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+        ASSERT_EQ(m_results.size(), 1u);
+        EXPECT_EQ(m_results[0].PlayerCarTime, Car().RaceTimer());
+        EXPECT_TRUE(std::ranges::is_sorted(Car().GhostCarReplayData().Times())) << "the undone stretch is dropped";
+    }
+}
+
+TEST_F(Rewinding, AnOfferLapsesAfterFiveSeconds) {
+    BeginAlone();
+    ASSERT_TRUE(SpinOut());
+    m_race.SetThrottleInput(false);
+    RunFor(4.9);
+    EXPECT_EQ(m_offers, std::vector{true});
+    RunFor(0.2);
+    EXPECT_EQ(m_offers, (std::vector{true, false}));
+}
+
+TEST_F(Rewinding, SpendsAnEventsPipsAndEndsAtOnceWithoutOne) {
+    m_game->event = {.rewindPipsRemaining = 1};
+    BeginAgainst("Pipit");
+    ASSERT_TRUE(SpinOut() && Rewind());
+    EXPECT_EQ(m_game->event->rewindPipsRemaining, 0);
+
+    ASSERT_TRUE(SpinOut());
+    EXPECT_EQ(m_offers, (std::vector{true, false}));
+    const float spunAt = Car().RaceTimer();
+    ASSERT_TRUE(Rewind());
+    EXPECT_EQ(Car().RaceTimer(), spunAt);
+    EXPECT_EQ(m_game->event->rewindPipsRemaining, 0);
+}
+
+TEST_F(Rewinding, EndsAtTheStartLine) {
+    BeginAlone();
+    ASSERT_TRUE(DriveUntil([this] { return Car().RaceTimer() > 1.0f; }) && Rewind());
+    EXPECT_EQ(Car().RaceTimer(), 0.0f);
+    EXPECT_TRUE(DriveTo(RaceState::RaceOver));
+}
+
+TEST_F(Rewinding, AFinishedOpponentKeepsItsTimeUntilItIsBackBeforeTheLine) {
+    BeginAgainst("Peregrine");
+    RunFor(25.0);
+    const RaceCar& opponent = *m_race.AICar();
+    const float time = opponent.RaceTimer();
+    ASSERT_TRUE(opponent.IsFinished() && SpinOut() && Rewind());
+    EXPECT_TRUE(opponent.IsFinished());
+    EXPECT_EQ(opponent.RaceTimer(), time);
+
+    ASSERT_TRUE(DriveTo(RaceState::Racing) && Rewind());  // with no spin-out to stop at
+    EXPECT_FALSE(opponent.IsFinished());
+    EXPECT_EQ(opponent.RaceTimer(), 0.0f);
+}
