@@ -6,6 +6,14 @@
 
 #include "engine/core/Format.h"
 
+#if __has_feature(address_sanitizer)
+// The graphics driver keeps tables in its globals. Unloading it would leave them unreachable, and the leak check would
+// lay them at our door.
+extern "C" int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace {
 
 [[noreturn]] void FailWithSdlError(std::string_view a_what) {
