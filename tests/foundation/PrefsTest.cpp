@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include <gmock/gmock.h>
 
 #include "foundation/prefs/KelvoPlayerPrefs.h"
@@ -38,6 +40,20 @@ TEST_F(Preferences, TheFileHasAKnownFormAndAnyFaultRejectsItWhole) {
     }
     Put("store.dat", "\xEF\xBB\xBF 1\r\nCoins=B2384FE2,s250\r\nignored");
     EXPECT_EQ(Prefs("store").GetString("Coins"), "250");
+}
+
+TEST_F(Preferences, ARejectedFileIsNotWrittenOverUntilItIsSetAside) {
+    Put("store.dat", "damaged");
+    Put("store.dat.bad/obstacle", "x");
+    Prefs store("store");
+    store.SetInt("Coins", 1);
+    EXPECT_EQ(Contents("store.dat"), "damaged");
+    EXPECT_EQ(m_log.TakeErrors().size(), 2u);
+
+    std::filesystem::remove_all(m_host.DataFolder() / "store.dat.bad");
+    store.Save();
+    EXPECT_EQ(Contents("store.dat.bad"), "damaged");
+    EXPECT_EQ(Prefs("store").GetInt("Coins"), 1);
 }
 
 TEST_F(Preferences, ValuesKeepTheirTypesAndUnstorableOnesAreRefused) {

@@ -129,15 +129,17 @@ void Prefs::OnChanged() {
 
 void Prefs::Save(bool a_force) {
     if (!a_force && World::Service<Settings>().m_blockAutoSave) return;
+    m_dirty = false;
+    if (m_mustSetAside && Files::Exists(m_sFilename) && !Files::SetAside(m_sFilename)) return;
+    m_mustSetAside = false;
     if (const auto written = Files::Write(m_sFilename, ToString()); !written)
         Log::Write(LogLevel::Exception, written.error);
-    m_dirty = false;
 }
 
 void Prefs::Load() {
     m_checkSuffix = KelvoCore::DeviceIdentifier() + World::Service<Settings>().k_salt;
     m_dict.clear();
-    m_dirty = m_loaded = false;
+    m_dirty = m_loaded = m_mustSetAside = false;
     const std::string name = m_sFilename.filename();
     if (!Files::Exists(m_sFilename))
         return KelvoCore::Log(Format("Prefs: database '{0}' does not yet exist so nothing to load.", name));
@@ -147,7 +149,7 @@ void Prefs::Load() {
         KelvoCore::Log(Format("Prefs: successfully loaded prefs database '{0}' with {1} entries.", name, Count()));
     } catch (const std::runtime_error& error) {
         KelvoCore::Log(Format("Prefs: '{0}' parse error! {1}", name, error.what()));
-        Files::SetAside(m_sFilename);
+        m_mustSetAside = !Files::SetAside(m_sFilename);
     }
 }
 

@@ -82,4 +82,5 @@ private:
     bool m_dirty = false;
     bool m_autoSave;
     bool m_loaded = false;
+    bool m_mustSetAside = false;  ///< a rejected file is still in the way, and must not be written over
 };

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Runs the player's program in a real window, on the X display it is given: window.sh PROGRAM
+set -euo pipefail
+program=$1
+home=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home ALSOFT_DRIVERS=null
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# The X and GL libraries keep memory until the process ends.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
+
+fail() {
+    echo "FAILED: $1"
+    cat "$home/log"
+    exit 1
+}
+
+await() {
+    until "$@"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for: $*"
+        sleep 0.1
+    done
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Featherfoot$'); }
+has_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1" ]]; }
+
+if env -u DISPLAY XDG_RUNTIME_DIR="$home" "$program" >"$home/log" 2>&1; then fail "it ran without a display"; fi
+grep -q "No display is available" "$home/log" || fail "it did not say that a display is missing"
+
+SDL_VIDEODRIVER=x11 "$program" >"$home/log" 2>&1 &
+game=$!
+await test -e "$home/Kelvo/featherfoot/deviceid.dat"
+await find_window
+has_size 1280x720 || fail "the window does not open at 1280x720"
+xdotool windowsize "$window" 800 600
+await has_size 800x600
+
+# With no window manager there is no close button; SDL makes the same request of this signal.
+kill -TERM "$game"
+wait "$game" || fail "it exited with status $?"
+game=
+[[ -s $home/Kelvo/featherfoot/user.dat ]] || fail "quitting saved no preferences"
