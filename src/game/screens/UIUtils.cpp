@@ -1,15 +1,15 @@
 #include "game/screens/UIUtils.h"
 
+#include <utility>
+
 #include "engine/canvas/graphics/UISprite.h"
 #include "engine/core/Format.h"
 #include "engine/host/Application.h"
-#include "game/catalogues/CarDataList.h"
 #include "game/Game.h"
+#include "game/catalogues/CarDataList.h"
 #include "race/track/RaceTrack.h"
 #include "race/track/RaceTrackList.h"
 #include "ui/screens/KelvoScreenManager.h"
-
-#include <utility>
 
 namespace UIUtils {
 namespace {

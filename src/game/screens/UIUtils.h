@@ -1,13 +1,13 @@
 #pragma once
 
-#include "engine/scene/Assets.h"
-#include "engine/scene/SceneObject.h"
-#include "engine/scene/Template.h"
-#include "engine/core/Handle.h"
-
 #include <array>
 #include <string>
 #include <string_view>
+
+#include "engine/core/Handle.h"
+#include "engine/scene/Assets.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
 
 class CarData;
 class KelvoScreenManager;
@@ -19,8 +19,8 @@ namespace UIUtils {
 /// Both are indexed by a position.
 inline constexpr std::array<std::string_view, 16> PositionStrings{
     "0", "1st", "2nd", "3rd", "4th", "5th", "6th", "7th", "8th", "9th", "10th", "11th", "12th", "13th", "14th", "15th"};
-inline constexpr std::array<std::string_view, 16> PositionSuffixes{
-    "0", "st", "nd", "rd", "th", "th", "th", "th", "th", "th", "th", "th", "th", "th", "th", "th"};
+inline constexpr std::array<std::string_view, 16> PositionSuffixes{"0",  "st", "nd", "rd", "th", "th", "th", "th",
+                                                                   "th", "th", "th", "th", "th", "th", "th", "th"};
 
 /// A position outside the tables reads as position 0.
 std::string PositionString(int a_position);

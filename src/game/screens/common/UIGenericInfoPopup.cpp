@@ -1,10 +1,10 @@
 #include "game/screens/common/UIGenericInfoPopup.h"
 
+#include <utility>
+
 #include "game/screens/UIUtils.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
-
-#include <utility>
 
 REGISTER_TYPE(UIGenericInfoPopup);
 

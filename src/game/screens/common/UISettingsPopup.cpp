@@ -1,10 +1,10 @@
 #include "game/screens/common/UISettingsPopup.h"
 
+#include <cmath>
+
 #include "platform/consent/OpenLink.h"
 #include "presentation/sound/AudioManager.h"
 #include "ui/controls/KelvoSlider.h"
-
-#include <cmath>
 
 REGISTER_TYPE(UISettingsPopup);
 
@@ -15,7 +15,8 @@ using AudioNames::MasterGroup;
 constexpr float k_fullVolume = 100.0f;
 
 void SetVolume(MasterGroup a_group, float a_sliderValue) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->SetMasterGroupVolume(a_group, a_sliderValue / k_fullVolume);
+    if (AudioManager* audio = AudioManager::Instance())
+        audio->SetMasterGroupVolume(a_group, a_sliderValue / k_fullVolume);
 }
 
 void Connect(KelvoSlider& a_slider, MasterGroup a_group, void (*a_onChange)(float)) {

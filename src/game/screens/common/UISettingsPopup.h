@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/screens/KelvoScreenBase.h"
-
 #include <string>
+
+#include "ui/screens/KelvoScreenBase.h"
 
 class KelvoSlider;
 

@@ -1,8 +1,8 @@
 #include "game/screens/common/UIYesNoPopup.h"
 
 #include "engine/canvas/graphics/UISprite.h"
-#include "engine/render/textures/Sprite.h"
 #include "engine/core/Format.h"
+#include "engine/render/textures/Sprite.h"
 #include "game/screens/UIUtils.h"
 #include "game/screens/common/UIGenericInfoPopup.h"
 #include "ui/helpers/Markers.h"

@@ -4,6 +4,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/career/RaceEventManager.h"
+#include "game/screens/MenuSounds.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/UIUtils.h"
 #include "ui/screens/KelvoScreenManager.h"

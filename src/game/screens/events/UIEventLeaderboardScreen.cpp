@@ -1,5 +1,7 @@
 #include "game/screens/events/UIEventLeaderboardScreen.h"
 
+#include <algorithm>
+
 #include "engine/animation/animator/Animator.h"
 #include "engine/canvas/UIRect.h"
 #include "engine/canvas/controls/ScrollView.h"
@@ -9,6 +11,7 @@
 #include "game/Game.h"
 #include "game/analytics/Analytics.h"
 #include "game/career/RaceEventManager.h"
+#include "game/screens/MenuSounds.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/UIUtils.h"
 #include "game/screens/common/UIYesNoPopup.h"
@@ -21,8 +24,6 @@
 #include "ui/displays/SpinnerElement.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
-
-#include <algorithm>
 
 REGISTER_TYPE(UIEventLeaderboardScreen);
 
@@ -96,14 +97,16 @@ void UIEventLeaderboardScreen::RefreshContent(const Boxed& a_payload) {
 
 void UIEventLeaderboardScreen::ShowStage(const RaceEventData& a_event, int a_stageIndex) {
     m_eventNameText->SetText(a_event.Name());
-    for (const auto& label : m_stageNumberTexts) label->SetText(Format("Stage {0}/{1}", a_stageIndex + 1, a_event.NumStages()));
+    for (const auto& label : m_stageNumberTexts)
+        label->SetText(Format("Stage {0}/{1}", a_stageIndex + 1, a_event.NumStages()));
 
     const int stagesToGo = a_event.NumStagesBeforeDropZone() - a_stageIndex;
     m_dropZoneActive = stagesToGo <= 0;
     m_dropZone->SetActive(m_dropZoneActive);
     m_dropZoneInfoContainer->SetActive(!m_dropZoneActive);
     if (m_dropZoneActive) return;
-    m_dropZoneInfoText->SetText(stagesToGo == 1 ? "Drop Zone begins next stage!" : Format("Stages until Drop Zone: {0}", stagesToGo - 1));
+    m_dropZoneInfoText->SetText(stagesToGo == 1 ? "Drop Zone begins next stage!"
+                                                : Format("Stages until Drop Zone: {0}", stagesToGo - 1));
 }
 
 void UIEventLeaderboardScreen::OnWillTransitionIn() {
@@ -122,7 +125,9 @@ void UIEventLeaderboardScreen::OnHasTransitionedIn() {
     if (!HasStageToRecord()) return;
     const RaceEventSaveData& saveData = *RaceEventManager::GetRaceEventSaveData();
     const Game& game = Game::Current();
-    game.GetTrackSimulation().StartSimulateRace(m_currentTrack, saveData.RaceEventLeaderboardList, saveData.CurrentOpponent(), game.GetRaceEventManager().RaceDifficulty());
+    game.GetTrackSimulation().StartSimulateRace(m_currentTrack, saveData.RaceEventLeaderboardList,
+                                                saveData.CurrentOpponent(),
+                                                game.GetRaceEventManager().RaceDifficulty());
 }
 
 void UIEventLeaderboardScreen::OnSimComplete() {
@@ -146,13 +151,16 @@ void UIEventLeaderboardScreen::OnSimComplete() {
 }
 
 void UIEventLeaderboardScreen::PopulateRaceResults() {
-    FillRows(m_raceResultsScrollerItems, m_raceResultsList, ScreenState::RaceResults, *m_raceResultsItemTemplate, *m_raceResultsScrollRect);
+    FillRows(m_raceResultsScrollerItems, m_raceResultsList, ScreenState::RaceResults, *m_raceResultsItemTemplate,
+             *m_raceResultsScrollRect);
 }
 
 void UIEventLeaderboardScreen::PopulateLeaderboard(const RaceEventSaveData& a_saveData) {
-    FillRows(m_leaderboardScrollerItems, m_raceEventLeaderboard, ScreenState::Leaderboard, *m_leaderboardItemTemplate, *m_leaderboardScrollRect);
+    FillRows(m_leaderboardScrollerItems, m_raceEventLeaderboard, ScreenState::Leaderboard, *m_leaderboardItemTemplate,
+             *m_leaderboardScrollRect);
     const int eliminatedEarlier = a_saveData.NumDriversEliminatedTotal() - a_saveData.NumDriversEliminatedLastRound();
-    m_dropZone->SetSiblingIndex(static_cast<int>(m_raceEventLeaderboard.size()) - eliminatedEarlier - m_raceEventData->NumDriversInDropZone());
+    m_dropZone->SetSiblingIndex(static_cast<int>(m_raceEventLeaderboard.size()) - eliminatedEarlier -
+                                m_raceEventData->NumDriversInDropZone());
 
     const float penalty = RaceEventManager::GetPenaltyTimeForQuittingMidRace();
     m_penaltyTime->Object().Parent()->SetActive(penalty > 0.0f);

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/scene/Template.h"
 #include "game/career/StagePayload.h"
 #include "game/tutorial/FTUEScreenBase.h"
 #include "race/drivers/RaceEventEntry.h"
-
-#include <optional>
-#include <vector>
 
 class Animator;
 class KelvoTextPro;

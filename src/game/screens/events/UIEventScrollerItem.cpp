@@ -38,8 +38,8 @@ void UIEventScrollerItem::ShowEvent(const RaceEventData& a_event) {
     m_eventName->SetText(StringExtensions::ToUpper(a_event.Name()));
     m_numberOfStages->SetText(Format("{0} STAGES", a_event.NumStages()));
     if (const std::string* lastTrack = a_event.GetTrackIdAtIndex(a_event.NumStages() - 1)) {
-m_trackImage->SetSprite(UIUtils::TrackPicture(*lastTrack));
-}
+        m_trackImage->SetSprite(UIUtils::TrackPicture(*lastTrack));
+    }
 
     const int bestStage = RaceEventManager::GetBestStageInEvent(a_event);
     const bool isComplete = bestStage == a_event.NumStages();
@@ -56,7 +56,8 @@ m_trackImage->SetSprite(UIUtils::TrackPicture(*lastTrack));
 void UIEventScrollerItem::UpdateUIBasedOnLockedState() {
     m_background->SetSprite(m_eventLocked ? m_backgroundLockedSprite : m_backgroundSprite);
     m_textBackground->SetSprite(m_eventLocked ? m_textBGLockedSprite : m_textBGSprite);
-    for (const auto& triangle : m_triangleImages) triangle->SetColor(m_eventLocked ? m_lockedArrowColour : m_defaultArrowColour);
+    for (const auto& triangle : m_triangleImages)
+        triangle->SetColor(m_eventLocked ? m_lockedArrowColour : m_defaultArrowColour);
     m_bestStageNumber->SetEnabled(!m_eventLocked);
     m_bestFinishingPosition->SetEnabled(!m_eventLocked);
     m_lockedInfoContainer->SetActive(m_eventLocked);

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "engine/core/math/Color.h"
-#include "engine/core/Multicast.h"
-#include "engine/canvas/graphics/UISprite.h"
-
 #include <vector>
+
+#include "engine/canvas/graphics/UISprite.h"
+#include "engine/core/Multicast.h"
+#include "engine/core/math/Color.h"
+#include "engine/scene/Component.h"
 
 class KelvoButton;
 class KelvoImage;

@@ -1,8 +1,8 @@
 #include "game/screens/events/UIEventSelectScreen.h"
 
 #include "engine/canvas/UIRect.h"
-#include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/canvas/controls/ScrollView.h"
+#include "engine/canvas/layout/LayoutGroups.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/career/RaceEventManager.h"
@@ -25,13 +25,15 @@ void UIEventSelectScreen::RefreshContent(const Boxed& a_payload) {
     SceneObject& content = m_scrollRect->Content()->Object();
     if (m_scrollerItems.empty()) {
         m_scrollerItems.resize(events.size());
-        for (auto* placeholder : content.GetComponentsInChildren<UIEventScrollerItem>()) m_scrollerItems.emplace_back(placeholder);
+        for (auto* placeholder : content.GetComponentsInChildren<UIEventScrollerItem>())
+            m_scrollerItems.emplace_back(placeholder);
     }
     for (std::size_t i = 0; i < m_scrollerItems.size(); ++i) {
         UIEventScrollerItem& card = UIUtils::FillSlot(m_scrollerItems[i], *m_itemTemplate, content);
         const bool followsEvent = i > 0 && i <= events.size();
         card.SetLocked(i > 0);
-        card.Init(i < events.size() ? &events[i] : nullptr, followsEvent ? RaceEventManager::GetBestFinishInEvent(events[i - 1]) : 0);
+        card.Init(i < events.size() ? &events[i] : nullptr,
+                  followsEvent ? RaceEventManager::GetBestFinishInEvent(events[i - 1]) : 0);
         card.Object().SetSiblingIndex(static_cast<int>(i));
         card.PlayButtonPressed.RemoveAll(this);
         card.PlayButtonPressed.Add(this, &UIEventSelectScreen::OnEventPlayButtonPressed);

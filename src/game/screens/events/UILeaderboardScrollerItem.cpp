@@ -22,7 +22,8 @@ void UILeaderboardScrollerItem::Describe(Fields<UILeaderboardScrollerItem>& a_fi
     a_fields.FIELD(m_positionChangeArrow);
 }
 
-void UILeaderboardScrollerItem::Init(const RaceEventEntry& a_entry, UIEventLeaderboardScreen::ScreenState a_screenState) {
+void UILeaderboardScrollerItem::Init(const RaceEventEntry& a_entry,
+                                     UIEventLeaderboardScreen::ScreenState a_screenState) {
     m_position->SetText(ToText(a_entry.position));
     m_positionSuffix->SetText(UIUtils::PositionSuffix(a_entry.position));
     m_name->SetText(a_entry.name);
@@ -33,7 +34,8 @@ void UILeaderboardScrollerItem::Init(const RaceEventEntry& a_entry, UIEventLeade
     const Color rivalColour = isOpponent ? m_opponentBackgroundColour : m_defaultBackgroundColour;
     m_background->SetColor(a_entry.isPlayer ? m_playerBackgroundColour : rivalColour);
     SetTextColour(a_entry.isPlayer ? m_highlightedTextColour : m_defaultTextColour);
-    m_newPersonalBestContainer->SetActive(a_entry.isPlayer && Game::Current().GetRaceManager().PersonalBestTimeSplit() < 0.0f);
+    m_newPersonalBestContainer->SetActive(a_entry.isPlayer &&
+                                          Game::Current().GetRaceManager().PersonalBestTimeSplit() < 0.0f);
 
     if (a_screenState == UIEventLeaderboardScreen::ScreenState::Leaderboard) return ShowStanding(a_entry, isOpponent);
     if (m_splitTime) m_splitTime->SetText(a_entry.splitTime != 0.0f ? "+" + UIUtils::Seconds(a_entry.splitTime) : "");
@@ -64,12 +66,14 @@ void UILeaderboardScrollerItem::ShowStanding(const RaceEventEntry& a_entry, bool
 
 void UILeaderboardScrollerItem::ShowPositionChange(int a_placesGained) {
     Color colour = m_defaultTextColour;
-    if (a_placesGained != 0) colour = a_placesGained > 0 ? m_moveUpPositionIndicatorColour : m_moveDownPositionIndicatorColour;
+    if (a_placesGained != 0)
+        colour = a_placesGained > 0 ? m_moveUpPositionIndicatorColour : m_moveDownPositionIndicatorColour;
     if (m_name->GetColor() == m_highlightedTextColour) colour = k_white;
 
     m_numPositionsChanged->SetEnabled(true);
     m_numPositionsChanged->SetColor(colour);
-    m_numPositionsChanged->SetText(a_placesGained == 0 ? "-" : Format(a_placesGained > 0 ? "+{0}" : "{0}", a_placesGained));
+    m_numPositionsChanged->SetText(a_placesGained == 0 ? "-"
+                                                       : Format(a_placesGained > 0 ? "+{0}" : "{0}", a_placesGained));
     m_positionChangeArrow->SetEnabled(a_placesGained != 0);
     m_positionChangeArrow->SetColor(colour);
     m_positionChangeArrow->GetTransform().SetLocalRotation(FromEuler({a_placesGained < 0 ? 180.0f : 0.0f, 0.0f, 0.0f}));

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/screens/KelvoScreenBase.h"
-#include "engine/scene/Template.h"
-
 #include <vector>
+
+#include "engine/scene/Template.h"
+#include "ui/screens/KelvoScreenBase.h"
 
 class ScrollView;
 class UICarScrollerItem;

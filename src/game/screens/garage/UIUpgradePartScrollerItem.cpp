@@ -54,7 +54,8 @@ void UIUpgradePartScrollerItem::Buy() {
     const int newLevel = m_playerUpgradeLevel + 1;
 
     PlayUISound(AudioNames::SFXName::UpgradeCar, 0.5f);
-    game.GetCurrencyManager().UpdateCurrency(CurrencyType::Coins, -price, Format("Level {0}", newLevel), Format("{0} Upgrade", type));
+    game.GetCurrencyManager().UpdateCurrency(CurrencyType::Coins, -price, Format("Level {0}", newLevel),
+                                             Format("{0} Upgrade", type));
     game.UpgradeCurrentCar(type);
     Analytics::Cars::CarUpgrade(game.PlayerCar()->Name(), price, type, newLevel, game.GetCurrentCarNumUpgrades());
     Init(*m_upgradeData, game.GetCurrentCarUpgradeLevel(type));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/scene/Component.h"
 #include "engine/core/math/Color.h"
+#include "engine/scene/Component.h"
 
 class KelvoImage;
 class KelvoTextPro;

@@ -47,7 +47,8 @@ void UIUpgradeScreen::RefreshContent(const Boxed& a_payload) {
     for (std::size_t i = 0; i < m_upgradeDatas.size(); ++i) {
         const UpgradeType type = m_upgradeDatas[i].GetUpgradeType();
         m_upgradeStatNames.at(i)->SetText(StringExtensions::ToUpper(EnumName(type)));
-        UIUtils::FillSlot(m_scrollerItems[i], *m_itemTemplate, *m_upgradeButtonsContainer).Init(m_upgradeDatas[i], game.GetCurrentCarUpgradeLevel(type));
+        UIUtils::FillSlot(m_scrollerItems[i], *m_itemTemplate, *m_upgradeButtonsContainer)
+            .Init(m_upgradeDatas[i], game.GetCurrentCarUpgradeLevel(type));
     }
     RefreshStatValues();
 }

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "ui/screens/KelvoScreenBase.h"
-#include "engine/scene/Template.h"
-
 #include <span>
 #include <vector>
+
+#include "engine/scene/Template.h"
+#include "ui/screens/KelvoScreenBase.h"
 
 class KelvoImage;
 class KelvoTextPro;

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/scene/Component.h"
-
 #include <string>
+
+#include "engine/scene/Component.h"
 
 class Text;
 

@@ -3,7 +3,7 @@
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/career/CurrencyManager.h"
-#include "game/screens/ScreenSounds.h"
+#include "game/screens/MenuSounds.h"
 #include "game/screens/UIUtils.h"
 #include "ui/helpers/Markers.h"
 #include "ui/screens/KelvoScreenManager.h"

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "game/career/CurrencyManager.h"
-
-#include <string>
 
 class KelvoTextPro;
 

@@ -1,13 +1,13 @@
 #include "game/screens/practice/Practice.h"
 
+#include <cmath>
+
 #include "engine/canvas/text/Text.h"
 #include "game/Game.h"
 #include "game/screens/UIUtils.h"
 #include "race/ghost/GhostReplayData.h"
 #include "race/session/RaceManager.h"
 #include "ui/screens/KelvoScreenManager.h"
-
-#include <cmath>
 
 namespace Practice {
 namespace {
@@ -23,7 +23,8 @@ void ShowResults(const RaceManager::RaceResultData& /*a_result*/) {
 }  // namespace
 
 void StartRace(const TrackReference& a_track) {
-    Game::Current().GetRaceManager().StartRace(a_track, GhostReplayData::GetTrackGhostData(a_track, k_laps), &ShowResults);
+    Game::Current().GetRaceManager().StartRace(a_track, GhostReplayData::GetTrackGhostData(a_track, k_laps),
+                                               &ShowResults);
 }
 
 bool IsNewPersonalBest(float a_split) {

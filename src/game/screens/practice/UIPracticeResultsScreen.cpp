@@ -1,5 +1,8 @@
 #include "game/screens/practice/UIPracticeResultsScreen.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/Game.h"
 #include "game/screens/ScreenSounds.h"
 #include "game/screens/UIUtils.h"
@@ -9,9 +12,6 @@
 #include "race/track/RaceTrack.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
-
-#include <algorithm>
-#include <cmath>
 
 REGISTER_TYPE(UIPracticeResultsScreen);
 

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "ui/screens/KelvoScreenBase.h"
-#include "game/career/StagePayload.h"
-
 #include <optional>
+
+#include "game/career/StagePayload.h"
+#include "ui/screens/KelvoScreenBase.h"
 
 class KelvoButton;
 class KelvoTextPro;

@@ -46,8 +46,8 @@ void UIRaceScreen::ShowStageDetails() {
     const RaceEventEntry* opponent = RaceEventManager::GetRaceEventSaveData()->CurrentOpponent();
     if (!opponent) return;
     m_opponentName->SetText("vs. " + opponent->name);
-    if (m_opponentCarName && opponent->racerData)
-        m_opponentCarName->SetText("(" + opponent->racerData->CarName() + ")");
+    const CarData* car = Game::Current().GetCarDataList().GetEntryByGuid(opponent->carGuid);
+    if (m_opponentCarName) m_opponentCarName->SetText(car ? "(" + car->Name() + ")" : "");
 }
 
 void UIRaceScreen::OnUpdate() {
@@ -78,8 +78,8 @@ void UIRaceScreen::UpdateCountdown() {
 
 void UIRaceScreen::UpdateGauges(const RaceCar& a_car, bool a_onStartLine) {
     m_playerCarGear->SetText(a_onStartLine ? "N" : ToText(a_car.CurrentGear()));
-    m_playerCarRPM->SetText(ToText(a_car.EngineRPM(), "0."));
-    m_playerCarSpeed->SetText(ToText(a_car.SpeedMPH(), "0."));
+    m_playerCarRPM->SetText(ToText(a_car.EngineRPM(), "0"));
+    m_playerCarSpeed->SetText(ToText(a_car.SpeedMPH(), "0"));
 
     const float revs = InverseLerp(m_playerCarRestingRPM, m_playerCarRedlineRPM, a_car.EngineRPM());
     for (const Handle<KelvoImage>& bar : m_revCounters) bar->SetFillAmount(revs);

@@ -1,9 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "game/catalogues/BoostData.h"
-
-#include <optional>
 
 class KelvoImage;
 class KelvoTextPro;
