@@ -25,11 +25,12 @@ void EngineTest::RunFor(double a_seconds, double a_frameSeconds) {
 
 bool EngineTest::StepUntil(const std::function<bool()>& a_condition) {
     constexpr int k_patienceFrames = 60'000;
-    for (int frame = 0; frame < k_patienceFrames && !a_condition(); ++frame) {
+    for (int frame = 0; frame < k_patienceFrames; ++frame) {
+        if (a_condition()) return true;
         Step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    return a_condition();
+    return false;
 }
 
 void EngineTest::Restart() {
