@@ -5,6 +5,7 @@
 #include <random>
 
 #include "app/setup/standins/LocalAnalytics.h"
+#include "app/setup/standins/LocalSocial.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/math/Random.h"
 #include "engine/host/Application.h"
@@ -25,6 +26,7 @@ void InstallServices(Application& a_application) {
     // Even with no camera, something has to wipe the window.
     RenderSystem::Current();
     InstallLocalAnalytics(a_application);
+    InstallLocalSocial(a_application);
 }
 
 int RunInWindow(const std::function<bool(Application&)>& a_start) {

@@ -54,11 +54,15 @@ Prefs::Value ParseValue(char a_typeCode, std::string_view a_text) {
 bool FitsOnALine(std::string_view a_key, const Prefs::Value& a_value) {
     const auto* text = std::get_if<std::string>(&a_value);
     if (text && text->find_first_of(k_lineBreaks) != std::string::npos) return false;
-    return !a_key.empty() && a_key.find('=') == std::string_view::npos &&
-           a_key.find_first_of(k_lineBreaks) == std::string_view::npos;
+    return Prefs::IsValidKey(a_key);
 }
 
 }  // namespace
+
+bool Prefs::IsValidKey(std::string_view a_key) {
+    return !a_key.empty() && a_key.find('=') == std::string_view::npos &&
+           a_key.find_first_of(k_lineBreaks) == std::string_view::npos;
+}
 
 Prefs::Prefs(std::string_view a_prefsName, bool a_saveEverySet)
     : m_sFilename(BuildPath(a_prefsName)), m_autoSave(a_saveEverySet) {

@@ -27,6 +27,8 @@ public:
     explicit Prefs(std::string_view a_prefsName, bool a_saveEverySet = true);
 
     static Path BuildPath(std::string_view a_prefsName);
+    /// Whether the file could hold this key.
+    static bool IsValidKey(std::string_view a_key);
     static std::uint32_t FNV1aHash32(std::string_view a_text);
 
     // A key that holds another type throws BadCastError.

@@ -12,6 +12,7 @@
 #include "foundation/core/KelvoCore.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/analytics/Analytics.h"
+#include "platform/social/KelvoSocial.h"
 #include "platform/consent/BootCCPAPopup.h"
 #include "platform/consent/UserDetails.h"
 #include "presentation/rendering/DeviceQuality.h"
@@ -115,6 +116,7 @@ Routine BootSceneLoad::WaitForDependencyCheck() {
 
 void BootSceneLoad::StartServices() {
     KelvoAnalytics::Create();
+    KelvoSocial::Create();
     DeviceQuality::Create();
     UserDetails::SetId(KelvoCore::VendorIdentifier());
     KelvoAnalytics::StartSession();

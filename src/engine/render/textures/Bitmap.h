@@ -20,6 +20,8 @@ public:
 
     /// A grey file without alpha gives Gray, any other Rgba. Throws DataError, which starts with a_source.
     static Bitmap FromPng(std::string_view a_bytes, std::string_view a_source = "PNG");
+    /// The size that the file claims, without unpacking it; zero when it is no picture.
+    static IVec2 MeasurePng(std::string_view a_bytes);
     std::string ToPng() const;
 
     IVec2 Size() const { return m_size; }
