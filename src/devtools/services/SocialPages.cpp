@@ -53,7 +53,9 @@ void Authenticate::OnStart() {
 }
 
 void Authenticate::OnEnable() {
-    const auto say = [](const char* a_format) { return [a_format](ESocialProvider a_which) { Log::Info(a_format, NameOf(a_which)); }; };
+    const auto say = [](const char* a_format) {
+        return [a_format](ESocialProvider a_which) { Log::Info(a_format, NameOf(a_which)); };
+    };
     KelvoSocial::Events().NetworkLogInSuccess.Add(this, say("Successfully logged into {0}"));
     KelvoSocial::Events().NetworkLogInFail.Add(this, say("Failed to log into {0}"));
     KelvoSocial::Events().NetworkLogOut.Add(this, say("Logged out of {0}"));

@@ -20,8 +20,12 @@ public:
 
     static void Describe(Fields<Authenticate>& a_fields);
 
-    void LogIn() const { Ask([](KelvoSocial& a_social, ESocialProvider a_provider) { a_social.LogIn(a_provider); }); }
-    void LogOut() const { Ask([](KelvoSocial& a_social, ESocialProvider a_provider) { a_social.LogOut(a_provider); }); }
+    void LogIn() const {
+        Ask([](KelvoSocial& a_social, ESocialProvider a_provider) { a_social.LogIn(a_provider); });
+    }
+    void LogOut() const {
+        Ask([](KelvoSocial& a_social, ESocialProvider a_provider) { a_social.LogOut(a_provider); });
+    }
 
 private:
     void OnStart() override;

@@ -12,9 +12,9 @@
 #include "foundation/core/KelvoCore.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/analytics/Analytics.h"
-#include "platform/social/KelvoSocial.h"
 #include "platform/consent/BootCCPAPopup.h"
 #include "platform/consent/UserDetails.h"
+#include "platform/social/KelvoSocial.h"
 #include "presentation/rendering/DeviceQuality.h"
 #include "ui/displays/UIProgressBar.h"
 

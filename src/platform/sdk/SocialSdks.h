@@ -12,8 +12,8 @@
 #include "engine/core/data/Enum.h"
 #include "engine/scene/Assets.h"
 
-// The outside services behind KelvoSocial. Each is chosen with World::Install; a provider whose service is not installed
-// is not active. Replies come on the main thread.
+// The outside services behind KelvoSocial. Each is chosen with World::Install; a provider whose service is not
+// installed is not active. Replies come on the main thread.
 
 class Texture;
 

@@ -45,7 +45,9 @@ std::string KelvoSocial::Tagged(ESocialProvider a_provider, std::string_view a_l
     return Format("KelvoSocial[{0}]: {1}", a_provider == k_eSocialNetwork ? "SocialNetwork" : "GameServices", a_line);
 }
 
-void KelvoSocial::Say(ESocialProvider a_provider, std::string_view a_line) { KelvoCore::Log(Tagged(a_provider, a_line)); }
+void KelvoSocial::Say(ESocialProvider a_provider, std::string_view a_line) {
+    KelvoCore::Log(Tagged(a_provider, a_line));
+}
 
 void KelvoSocial::Trace(ESocialProvider a_provider, std::string_view a_line) const {
     if (a_provider == k_eSocialNetwork ? m_bSocialNetworkLogging : m_bGameServicesLogging) Say(a_provider, a_line);
@@ -89,7 +91,8 @@ void KelvoSocial::Prepare() {
 
 void KelvoSocial::ApplyDataUse(CCPAConsent::CCPADecision a_decision) const {
     if (!Active(k_eSocialNetwork)) return;
-    Network().SetDataProcessingOptions(a_decision == CCPAConsent::CCPADecision::LimitedDataUse ? Texts{"LDU"} : Texts{});
+    Network().SetDataProcessingOptions(a_decision == CCPAConsent::CCPADecision::LimitedDataUse ? Texts{"LDU"}
+                                                                                               : Texts{});
 }
 
 void KelvoSocial::LogIn(ESocialProvider a_providers, bool a_silentLogInOnly) {
@@ -164,7 +167,8 @@ void KelvoSocial::OnSocialNetworkLoggedIn() {
         return Say(k_eSocialNetwork, "Logged in, user me data already requested, so not requesting it again.");
     }
     Say(k_eSocialNetwork, "Logged in, requesting user's me data...");
-    Network().Get(Format("me?fields={0},friends.fields({0},installed)", UserFields()), {this, &KelvoSocial::OnPlayerData});
+    Network().Get(Format("me?fields={0},friends.fields({0},installed)", UserFields()),
+                  {this, &KelvoSocial::OnPlayerData});
 }
 
 void KelvoSocial::OnPlayerData(const Reply& a_reply) {
@@ -195,15 +199,17 @@ void KelvoSocial::ReadFriends(const Json& a_player) {
     const Json* data = a_player["friends"].Find("data");
     if (!data) return;
     Json::Array& friends = m_socialNetworkPlayerFriends.emplace();
-    if (const Json::Array* listed = data->AsArray()) std::ranges::copy_if(*listed, std::back_inserter(friends), IsInstalled);
+    if (const Json::Array* listed = data->AsArray())
+        std::ranges::copy_if(*listed, std::back_inserter(friends), IsInstalled);
     for (const Json& added : friends) Trace(k_eSocialNetwork, "adding friend: " + TextAt(added, "name").value_or(""));
 }
 
 void KelvoSocial::RequestPublishPermissions() {
     const auto onAsked = [this](const Reply& a_reply) {
-        Say(k_eSocialNetwork, a_reply.error.empty() ? "Publish permissions granted."
-                                                    : "Publish permissions denied. Error: " + a_reply.error +
-                                                          " Is the application in sandbox mode, or the account another?");
+        Say(k_eSocialNetwork, a_reply.error.empty()
+                                  ? "Publish permissions granted."
+                                  : "Publish permissions denied. Error: " + a_reply.error +
+                                        " Is the application in sandbox mode, or the account another?");
         RequestScores(k_eSocialNetwork);
     };
     const auto onChecked = [this, onAsked](bool a_granted) {

@@ -89,8 +89,9 @@ public:
     void FetchSocialNetworkProfilePic(const std::string& a_socialNetworkId, Callback<Asset<Texture>> a_action);
 
     // Leaderboards. A stored score of -1 means none.
-    bool AddLeaderboard(const std::string& a_name, Leaderboard::UserScope a_userScope, Leaderboard::TimeScope a_timeScope,
-                        int a_from, int a_to, EScoreFormatType a_format, EScoreSortOrder a_order, ESocialProvider a_providers);
+    bool AddLeaderboard(const std::string& a_name, Leaderboard::UserScope a_userScope,
+                        Leaderboard::TimeScope a_timeScope, int a_from, int a_to, EScoreFormatType a_format,
+                        EScoreSortOrder a_order, ESocialProvider a_providers);
     void ReportScore(const std::string& a_name, std::int64_t a_score, ESocialProvider a_providers);
     /// Puts the stored best on the board and posts it.
     void SyncScore(const std::string& a_name, ESocialProvider a_providers);
@@ -98,7 +99,8 @@ public:
     /// Only reports a board that is unknown.
     void RequestScores(const std::string& a_name, ESocialProvider a_providers) const;
     void PostScore(const std::string& a_name, std::int64_t a_score, ESocialProvider a_providers);
-    ScoreRef InsertScore(const std::string& a_name, std::int64_t a_value, int a_kelvoUserID, bool a_keepOnlyUsersBestScore);
+    ScoreRef InsertScore(const std::string& a_name, std::int64_t a_value, int a_kelvoUserID,
+                         bool a_keepOnlyUsersBestScore);
     ScoreRef RemoveScore(const std::string& a_name, int a_kelvoUserID);
     void RemoveScores(int a_kelvoUserID);
     void RemoveScores(ESocialProvider a_providers);
@@ -153,7 +155,9 @@ public:
     static int UnreadNotificationCount() { return 0; }
     static int UnreadConversationCount() { return 0; }
     static int TotalNotificationCount() { return 0; }
-    static void RequestIdentitySignature(const Callback<bool, const Texts&, std::uint64_t>& a_done) { a_done(false, {}, 0); }
+    static void RequestIdentitySignature(const Callback<bool, const Texts&, std::uint64_t>& a_done) {
+        a_done(false, {}, 0);
+    }
     static UserRef GetUserById(std::string_view /*a_userId*/, ESocialProvider /*a_providers*/) { return nullptr; }
     static bool UseLeaderboards() { return false; }
     static bool LeaderboardsAvailable() { return false; }

@@ -15,8 +15,12 @@ constexpr std::int64_t k_noScore = -1;
 constexpr int k_weekDays = 7;
 constexpr int k_prunedDays = 365;
 
-int Today() { return static_cast<int>((Time::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::k_ticksPerDay); }
-std::string DayKey(const std::string& a_board, int a_day) { return Format("{0}_{1}", a_board, a_day); }
+int Today() {
+    return static_cast<int>((Time::UtcNow() - DateTime::UnixEpoch()).ticks / TimeSpan::k_ticksPerDay);
+}
+std::string DayKey(const std::string& a_board, int a_day) {
+    return Format("{0}_{1}", a_board, a_day);
+}
 
 /// A key that holds another type reads as empty.
 std::string StoredText(const std::string& a_key) {
@@ -54,7 +58,8 @@ const KelvoSocial::GameServicesItem* KelvoSocial::FindLeaderboardId(std::string_
     return found == m_gameServicesLeaderboardMap.end() ? nullptr : &*found;
 }
 
-KelvoSocial::Leaderboard* KelvoSocial::FirstSocialNetworkBoard(const std::function<bool(const Leaderboard&)>& a_matches) const {
+KelvoSocial::Leaderboard* KelvoSocial::FirstSocialNetworkBoard(
+    const std::function<bool(const Leaderboard&)>& a_matches) const {
     for (const auto& board : m_leaderboards) {
         if ((board->m_eProvider & k_eSocialNetwork) && a_matches(*board)) return board.get();
     }
@@ -65,8 +70,9 @@ void KelvoSocial::TraceScores(std::string_view a_line) const {
     if (m_bLeaderboardLogging) KelvoCore::Log(Format("KelvoSocial[Leaderboards]: {0}", a_line));
 }
 
-bool KelvoSocial::AddLeaderboard(const std::string& a_name, Leaderboard::UserScope a_userScope, Leaderboard::TimeScope a_timeScope,
-                                 int a_from, int a_to, EScoreFormatType a_format, EScoreSortOrder a_order, ESocialProvider a_providers) {
+bool KelvoSocial::AddLeaderboard(const std::string& a_name, Leaderboard::UserScope a_userScope,
+                                 Leaderboard::TimeScope a_timeScope, int a_from, int a_to, EScoreFormatType a_format,
+                                 EScoreSortOrder a_order, ESocialProvider a_providers) {
     if (a_name.empty()) {
         KelvoCore::LogWarning("KelvoSocial.AddLeaderboard: leaderboard has a null or empty name!");
         return false;
@@ -85,12 +91,14 @@ bool KelvoSocial::AddLeaderboard(const std::string& a_name, Leaderboard::UserSco
         board.m_eScoreOrder = a_order;
         SyncScore(a_name, k_eNone);
     }
-    if ((providers & k_eSocialNetwork) && FirstSocialNetworkBoard([&](const auto& a_other) { return &a_other != &board; })) {
+    if ((providers & k_eSocialNetwork) &&
+        FirstSocialNetworkBoard([&](const auto& a_other) { return &a_other != &board; })) {
         KelvoCore::LogError(Tagged(k_eSocialNetwork, "Only one leaderboard is supported."));
         board.m_eProvider = board.m_eProvider & ~k_eSocialNetwork;
     }
     if ((providers & k_eGameServices) && !FindLeaderboardId(a_name)) {
-        KelvoCore::LogWarning(Tagged(k_eGameServices, "'" + a_name + "' is disabled: it is not in the identifier list."));
+        KelvoCore::LogWarning(
+            Tagged(k_eGameServices, "'" + a_name + "' is disabled: it is not in the identifier list."));
         board.m_eProvider = board.m_eProvider & ~k_eGameServices;
     } else if ((providers & k_eGameServices) && !m_sGameServicesAppID.empty()) {
         board.m_gameServicesLeaderboard = {a_name, board.m_userScope, board.m_timeScope, board.m_nFrom, board.m_nTo};
@@ -108,7 +116,8 @@ void KelvoSocial::ReportScore(const std::string& a_name, std::int64_t a_score, E
     TraceScores("ReportScore - " + ToText(a_score));
 }
 
-void KelvoSocial::InsertAndPostPlayerScore(const std::string& a_name, std::int64_t a_score, ESocialProvider a_providers) {
+void KelvoSocial::InsertAndPostPlayerScore(const std::string& a_name, std::int64_t a_score,
+                                           ESocialProvider a_providers) {
     if (m_playerUser) InsertScore(a_name, a_score, m_playerUser->m_nKelvoUserID, true);
     PostScore(a_name, a_score, a_providers);
 }
@@ -130,11 +139,13 @@ std::int64_t KelvoSocial::RetrieveLocalTimeScopeScore(const std::string& a_name)
         const Stored score = StoredScore(DayKey(a_name, today - age));
         if (score && (!best || board->IsBetter(*score, *best))) best = score;
     }
-    for (int age = k_weekDays; weekly && age < k_prunedDays; ++age) KelvoPlayerPrefs::DeleteKey(DayKey(a_name, today - age));
+    for (int age = k_weekDays; weekly && age < k_prunedDays; ++age)
+        KelvoPlayerPrefs::DeleteKey(DayKey(a_name, today - age));
 
     const std::int64_t score = best.value_or(k_noScore);
     KelvoPlayerPrefs::SetString(a_name, ToText(score));
-    KelvoCore::Log(Format("KelvoSocial[RetrieveLocalTimeScopeScore]: set {0} {1} high score to: {2}", a_name, weekly ? "weekly" : "daily", score));
+    KelvoCore::Log(Format("KelvoSocial[RetrieveLocalTimeScopeScore]: set {0} {1} high score to: {2}", a_name,
+                          weekly ? "weekly" : "daily", score));
     return score;
 }
 
@@ -161,7 +172,8 @@ void KelvoSocial::RequestScores(const std::string& a_name, ESocialProvider) cons
 
 void KelvoSocial::RequestSocialNetworkScores(int a_count) {
     Say(k_eSocialNetwork, "Requesting leaderboard scores...");
-    Network().Get(Format("{0}/scores?limit={1}&fields=user.fields({2}),score,application", m_sSocialNetworkAppKey, a_count, UserFields()),
+    Network().Get(Format("{0}/scores?limit={1}&fields=user.fields({2}),score,application", m_sSocialNetworkAppKey,
+                         a_count, UserFields()),
                   {this, &KelvoSocial::OnScores});
 }
 
@@ -224,7 +236,8 @@ int KelvoSocial::GetUserScoreAge(const std::string& a_name, const std::string& a
     return 0;
 }
 
-KelvoSocial::ScoreRef KelvoSocial::InsertScore(const std::string& a_name, std::int64_t a_value, int a_kelvoUserID, bool a_keepOnlyUsersBestScore) {
+KelvoSocial::ScoreRef KelvoSocial::InsertScore(const std::string& a_name, std::int64_t a_value, int a_kelvoUserID,
+                                               bool a_keepOnlyUsersBestScore) {
     Leaderboard* board = FindBoard(a_name);
     if (!board) return nullptr;
     auto [score, inserted] = board->Insert(a_value, a_kelvoUserID, a_keepOnlyUsersBestScore);
@@ -239,7 +252,8 @@ void KelvoSocial::PostScore(const std::string& a_name, std::int64_t a_score, ESo
     const Leaderboard* board = FindBoard(a_name);
     if (!board) return;
     const ESocialProvider providers = Active(a_providers) & board->m_eProvider;
-    if ((providers & k_eSocialNetwork) && m_sSocialNetworkPlayerUserID) PostToSocialNetwork(*m_sSocialNetworkPlayerUserID, a_score);
+    if ((providers & k_eSocialNetwork) && m_sSocialNetworkPlayerUserID)
+        PostToSocialNetwork(*m_sSocialNetworkPlayerUserID, a_score);
     if (providers & k_eGameServices) PostToGameServices(*board, a_score);
 }
 

@@ -14,7 +14,9 @@ constexpr int k_screenShotFactor = 2;
 constexpr double k_shareDialogSeconds = 5.0;
 constexpr float k_maxStoredPercent = 1e9f;  ///< fits an int
 
-Path ScreenShotPath() { return Path(KelvoCore::GetPictureStorageDirectory()) / KelvoSocial::k_sScreenShotFilename; }
+Path ScreenShotPath() {
+    return Path(KelvoCore::GetPictureStorageDirectory()) / KelvoSocial::k_sScreenShotFilename;
+}
 
 /// Nothing when it could not be written, so that no older picture is shared in its place.
 std::optional<Path> WriteImage(const Path& a_path, std::string_view a_bytes) {
@@ -63,7 +65,8 @@ bool KelvoSocial::PostScreenShot(const std::string& a_status, ESocialProvider a_
         if (!a_taken) return PostFail(providers);
         Post(a_status, ScreenShotPath(), providers);
     };
-    KelvoCore::TakeScreenshot(std::string(k_sScreenShotFilename), k_maxScreenShotBytes, {this, onTaken}, k_screenShotFactor);
+    KelvoCore::TakeScreenshot(std::string(k_sScreenShotFilename), k_maxScreenShotBytes, {this, onTaken},
+                              k_screenShotFactor);
     return true;
 }
 
@@ -71,7 +74,8 @@ bool KelvoSocial::PostTexture(const std::string& a_status, const Texture& a_text
     KelvoCore::Log("KelvoSocial.Post...");
     const Path path = Host::Current().DataFolder() / k_sScreenShotFilename;
     const auto faces = a_texture.Faces();
-    return Publish(a_status, faces.empty() ? std::nullopt : WriteImage(path, faces.front().ToPng()), Active(a_providers));
+    return Publish(a_status, faces.empty() ? std::nullopt : WriteImage(path, faces.front().ToPng()),
+                   Active(a_providers));
 }
 
 bool KelvoSocial::Post(const std::string& a_status, const Path& a_pathToImage, ESocialProvider a_providers) {
@@ -85,12 +89,15 @@ bool KelvoSocial::PostImage(const std::string& a_status, std::string_view a_byte
     return Publish(a_status, providers & k_eShare ? WriteImage(ScreenShotPath(), a_bytes) : std::nullopt, providers);
 }
 
-bool KelvoSocial::Publish(const std::string& a_status, const std::optional<Path>& a_image, ESocialProvider a_providers) {
+bool KelvoSocial::Publish(const std::string& a_status, const std::optional<Path>& a_image,
+                          ESocialProvider a_providers) {
     const auto onAnswer = [this](const Reply& a_reply) {
         Say(k_eSocialNetwork, a_reply.error.empty() ? "Post succeeded." : "Post failed or cancelled.");
         (a_reply.error.empty() ? PostSuccess : PostFail)(k_eSocialNetwork);
     };
-    const auto openFeed = [this, a_status, onAnswer] { Network().FeedShare(m_sPostAppURL, a_status, {this, onAnswer}); };
+    const auto openFeed = [this, a_status, onAnswer] {
+        Network().FeedShare(m_sPostAppURL, a_status, {this, onAnswer});
+    };
     const bool shown = (a_providers & k_eSocialNetwork) && OpenDialogIfPermitted(openFeed);
     if (a_providers & k_eShare) StartRoutine(Share(a_status, a_image));
     KelvoCore::Log(Format("KelvoSocial.Post bDialog = {0}", shown));

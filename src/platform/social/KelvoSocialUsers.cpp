@@ -34,7 +34,8 @@ KelvoSocial::UserRef KelvoSocial::FindUser(const std::function<bool(const User&)
 
 /// Anybody can take the player's name, so a look-up by name never finds the player. Adds a user when none matches.
 KelvoSocial::UserRef KelvoSocial::FindStranger(const std::function<bool(const User&)>& a_matches) {
-    const UserRef known = FindUser([&](const User& a_user) { return &a_user != m_playerUser.get() && a_matches(a_user); });
+    const UserRef known =
+        FindUser([&](const User& a_user) { return &a_user != m_playerUser.get() && a_matches(a_user); });
     return known ? known : GetUser(AddUser(std::make_shared<User>()));
 }
 
@@ -131,7 +132,8 @@ void KelvoSocial::RequestSocialNetworkPictures() {
     }
 }
 
-void KelvoSocial::FetchSocialNetworkProfilePic(const std::string& a_socialNetworkId, Callback<Asset<Texture>> a_action) {
+void KelvoSocial::FetchSocialNetworkProfilePic(const std::string& a_socialNetworkId,
+                                               Callback<Asset<Texture>> a_action) {
     const int side = QualityLevels::Current().Index() < k_largePictureQuality ? k_smallPictureSide : k_largePictureSide;
     m_nSocialNetworkUserPictureWidth = m_nSocialNetworkUserPictureHeight = side;
     const std::string id = Http::Escape(a_socialNetworkId.empty() ? m_sSocialNetworkTestUserId : a_socialNetworkId);
@@ -142,7 +144,8 @@ void KelvoSocial::FetchSocialNetworkProfilePic(const std::string& a_socialNetwor
 void KelvoSocial::OnUpdate() {
     ESocialProvider arrived = k_eNone;
     // A listener may add and remove users.
-    for (std::size_t i = 0; i < m_users.size(); ++i) arrived = arrived | CollectPictures(UserRef(m_users[i]));  // NOLINT(modernize-loop-convert)
+    for (std::size_t i = 0; i < m_users.size(); ++i)
+        arrived = arrived | CollectPictures(UserRef(m_users[i]));  // NOLINT(modernize-loop-convert)
     if (arrived) Events().NewUserData(arrived);
 }
 

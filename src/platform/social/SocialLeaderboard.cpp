@@ -19,7 +19,9 @@ std::optional<std::int64_t> Times(std::int64_t a_value, std::int64_t a_factor) {
 
 }  // namespace
 
-bool SocialLeaderboard::HasExpired() const { return m_expiryDate && Time::Now() > *m_expiryDate; }
+bool SocialLeaderboard::HasExpired() const {
+    return m_expiryDate && Time::Now() > *m_expiryDate;
+}
 
 int SocialLeaderboard::IndexOf(int a_userID) const {
     const auto found = std::ranges::find(m_scores, a_userID, &SocialScore::m_nKelvoUserID);
@@ -39,7 +41,8 @@ std::pair<SocialLeaderboard::Score, bool> SocialLeaderboard::Insert(std::int64_t
     score->m_nKelvoUserID = a_userID;
 
     const auto place = std::ranges::find_if(m_scores, [&](const Score& a_held) {
-        return IsBetter(a_value, a_held->m_nValue) || (a_held->m_nValue == a_value && a_held->m_nKelvoUserID == a_userID);
+        return IsBetter(a_value, a_held->m_nValue) ||
+               (a_held->m_nValue == a_value && a_held->m_nKelvoUserID == a_userID);
     });
     if (place != m_scores.end() && (*place)->m_nValue == a_value) return {*place, false};
     return {*m_scores.insert(place, score), true};
@@ -77,7 +80,8 @@ std::string SocialLeaderboard::FormatScore(std::int64_t a_value) const {
         case k_eElapsedTimeMin: return Format("{0}.{1}", a_value / 60, a_value % 60);
         case k_eElapsedTimeSec: return Format("{0}.{1}.{2}", a_value / 3600, a_value % 3600 / 60, a_value % 60);
         case k_eElapsedTimeHun:
-            return Format("{0}.{1}.{2}.{3}", a_value / 360'000, a_value % 360'000 / 6000, a_value % 6000 / 100, a_value % 100);
+            return Format("{0}.{1}.{2}.{3}", a_value / 360'000, a_value % 360'000 / 6000, a_value % 6000 / 100,
+                          a_value % 100);
         default: return ToText(a_value);
     }
 }

@@ -10,7 +10,8 @@
 #include "platform/social/SocialUser.h"
 
 struct SocialScore {
-    SocialProviders::ESocialProvider m_eProvider = SocialProviders::k_eNone;  ///< who delivered it; none for a local one
+    SocialProviders::ESocialProvider m_eProvider =
+        SocialProviders::k_eNone;  ///< who delivered it; none for a local one
     std::int64_t m_nValue = 0;
     int m_nKelvoUserID = 0;
     Json m_socialNetworkScore;

@@ -32,7 +32,9 @@ struct SocialProviders {
     friend constexpr ESocialProvider operator&(ESocialProvider a_left, ESocialProvider a_right) {
         return static_cast<ESocialProvider>(+a_left & +a_right);
     }
-    friend constexpr ESocialProvider operator~(ESocialProvider a_mask) { return static_cast<ESocialProvider>(~+a_mask); }
+    friend constexpr ESocialProvider operator~(ESocialProvider a_mask) {
+        return static_cast<ESocialProvider>(~+a_mask);
+    }
 };
 
 /// The text of an object's member; nothing when it is missing or of another kind.

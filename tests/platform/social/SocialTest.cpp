@@ -33,10 +33,13 @@ protected:
         Step(6);
         return std::exchange(m_story, {});
     }
-    void Know(const char* a_file, const std::string& a_json) { ASSERT_TRUE(Files::Write(m_host.DataFolder() / "social" / a_file, a_json)); }
+    void Know(const char* a_file, const std::string& a_json) {
+        ASSERT_TRUE(Files::Write(m_host.DataFolder() / "social" / a_file, a_json));
+    }
     Json Known(const char* a_file) { return Json::Parse(Files::Read(m_host.DataFolder() / "social" / a_file).value()); }
     static void AddBoard(Scope a_scope) {
-        Social().AddLeaderboard("Laps", {}, a_scope, 1, 10, k_eElapsedTimeHun, KelvoSocial::EScoreSortOrder::k_eLowToHigh, k_eAll);
+        Social().AddLeaderboard("Laps", {}, a_scope, 1, 10, k_eElapsedTimeHun,
+                                KelvoSocial::EScoreSortOrder::k_eLowToHigh, k_eAll);
     }
     static std::string Board() {
         std::string rows;
@@ -55,7 +58,8 @@ TEST_F(SocialTest, SignsInAndOutOrIsRefused) {
     Social().LogIn(k_eAll, true);
     EXPECT_EQ(Story(), "refused2 refused32 ");
 
-    Know("network.json", R"({"me": {"id": "9", "name": "Wren"}, "friends": [{"id": "2", "installed": "true"}, {"id": "3"}]})");
+    Know("network.json",
+         R"({"me": {"id": "9", "name": "Wren"}, "friends": [{"id": "2", "installed": "true"}, {"id": "3"}]})");
     Social().LogIn(k_eAll);
     EXPECT_FALSE(Social().IsLoggedIn(k_eSocialNetwork));
     EXPECT_EQ(Story(), "in32 in2 ");
@@ -72,7 +76,8 @@ TEST_F(SocialTest, SignsInAndOutOrIsRefused) {
 }
 
 TEST_F(SocialTest, ABoardKeepsThePlayersBestAndMergesSoundScoresOfFriends) {
-    Know("network.json", R"({"friends": [{"id": "2", "name": "Local Player", "score": 45}, {"id": "3", "name": "Ivo", "score": "40"},
+    Know("network.json",
+         R"({"friends": [{"id": "2", "name": "Local Player", "score": 45}, {"id": "3", "name": "Ivo", "score": "40"},
         {"id": "4", "score": "fast"}, {"id": "a=b", "score": 1}, {"score": 2}]})");
     AddBoard(Scope::AllTime);
     Social().LogIn(k_eAll);
@@ -108,7 +113,7 @@ TEST_F(SocialTest, AWeeklyBoardForgetsOldScores) {
 
 TEST_F(SocialTest, ScoresAreFormattedAndNeverOverflow) {
     const std::tuple<KelvoSocial::EScoreFormatType, std::int64_t, std::string_view> cases[] = {
-        {k_eInteger, 1234, "1,234"},      {k_eFixedPoint2DP, 105, "1.05"},  {k_eFixedPoint1DP, -5, "-0.5"},
+        {k_eInteger, 1234, "1,234"},      {k_eFixedPoint2DP, 105, "1.05"},    {k_eFixedPoint1DP, -5, "-0.5"},
         {k_eFixedPoint3DP, 105, "0.105"}, {k_eElapsedTimeSec, 3725, "1.2.5"}, {k_eElapsedTimeHun, 615, "0.0.6.15"}};
     SocialLeaderboard board;
     for (const auto& [format, value, text] : cases) {
@@ -120,11 +125,15 @@ TEST_F(SocialTest, ScoresAreFormattedAndNeverOverflow) {
 
 TEST_F(SocialTest, PicturesComeOnlyFromTheWebAndOnlyIfSound) {
     const LoopbackServer server([](const auto& a_visit) {
-        return Http::Reply{200, {}, a_visit.target == "/junk" ? "junk" : Bitmap(IVec2(a_visit.target == "/huge" ? 1025 : 3, 1)).ToPng()};
+        return Http::Reply{
+            200,
+            {},
+            a_visit.target == "/junk" ? "junk" : Bitmap(IVec2(a_visit.target == "/huge" ? 1025 : 3, 1)).ToPng()};
     });
     const Path local = m_host.DataFolder() / "local.png";
     ASSERT_TRUE(Files::Write(local, Bitmap(IVec2(3)).ToPng()));
-    for (const std::string& url : {server.Url("/junk"), server.Url("/huge"), "file://" + local.string(), server.Url("/good")}) {
+    for (const std::string& url :
+         {server.Url("/junk"), server.Url("/huge"), "file://" + local.string(), server.Url("/good")}) {
         Social().LogOut(k_eAll);
         Know("network.json", R"({"me": {"id": "1", "picture": {"data": {"url": ")" + url + R"("}}}})");
         Social().LogIn(k_eSocialNetwork);

@@ -12,7 +12,9 @@
 
 namespace {
 
-Json::Array ItemsOf(const Json& a_list) { return a_list.AsArray() ? *a_list.AsArray() : Json::Array{}; }
+Json::Array ItemsOf(const Json& a_list) {
+    return a_list.AsArray() ? *a_list.AsArray() : Json::Array{};
+}
 
 /// What a service knows, in a file that is read afresh for each question.
 class Account {
@@ -43,7 +45,8 @@ private:
 
 class LocalSocialNetwork final : public SocialNetworkSdk {
 public:
-    LocalSocialNetwork(Path a_file, std::shared_ptr<Journal> a_outbox) : m_account(std::move(a_file)), m_outbox(std::move(a_outbox)) {}
+    LocalSocialNetwork(Path a_file, std::shared_ptr<Journal> a_outbox)
+        : m_account(std::move(a_file)), m_outbox(std::move(a_outbox)) {}
 
     bool IsInitialised() const override { return m_initialised; }
     void Init(Callback<> a_onComplete, Callback<bool>) override {
@@ -51,7 +54,9 @@ public:
         World::Current().PostToNextFrame(a_onComplete);
     }
     void ActivateApp() override {}
-    void SetDataProcessingOptions(const Texts& a_options) override { m_account.Set("dataProcessing", ToJson(a_options)); }
+    void SetDataProcessingOptions(const Texts& a_options) override {
+        m_account.Set("dataProcessing", ToJson(a_options));
+    }
 
     bool IsLoggedIn() const override { return m_account.Is("signedIn"); }
     std::optional<std::string> AccessToken() const override {
@@ -61,7 +66,8 @@ public:
         if (!m_account.SignIn()) return Answer(a_done, {"the sign-in was refused", {}});
         Json granted = m_account.Get("permissions");
         const Json::Array denied = ItemsOf(m_account.Get("denied"));
-        for (const std::string& name : a_permissions) granted.Set(name, std::ranges::count(denied, Json(name)) ? "declined" : "granted");
+        for (const std::string& name : a_permissions)
+            granted.Set(name, std::ranges::count(denied, Json(name)) ? "declined" : "granted");
         m_account.Set("permissions", granted);
         Answer(a_done, {});
     }
@@ -86,11 +92,13 @@ public:
             return true;
         });
     }
-    void AppRequest(const std::string& a_message, const std::string& a_title, const Texts& a_filters, Done a_done) override {
+    void AppRequest(const std::string& a_message, const std::string& a_title, const Texts& a_filters,
+                    Done a_done) override {
         Serve(a_done, [&] {
             m_outbox->Append("request", {{"title", a_title}, {"message", a_message}, {"filters", ToJson(a_filters)}});
             Json::Array recipients;
-            for (const Json& person : ItemsOf(m_account.Get("friends"))) recipients.emplace_back(Json::Object{{"to", person["id"]}});
+            for (const Json& person : ItemsOf(m_account.Get("friends")))
+                recipients.emplace_back(Json::Object{{"to", person["id"]}});
             return recipients;
         });
     }
@@ -111,7 +119,8 @@ private:
     Json::Array Permissions() const {
         Json::Array entries;
         if (const Json known = m_account.Get("permissions"); known.AsObject()) {
-            for (const auto& [name, status] : *known.AsObject()) entries.emplace_back(Json::Object{{"permission", name}, {"status", status}});
+            for (const auto& [name, status] : *known.AsObject())
+                entries.emplace_back(Json::Object{{"permission", name}, {"status", status}});
         }
         return entries;
     }
@@ -157,8 +166,12 @@ public:
         }
         World::Current().PostToNextFrame([a_done, found] { a_done(found); });
     }
-    void ReportScore(const std::string& a_leaderboardId, std::int64_t a_score) override { Keep("scores", a_leaderboardId, a_score); }
-    void ReportProgress(const std::string& a_achievementId, float a_percent) override { Keep("achievements", a_achievementId, a_percent); }
+    void ReportScore(const std::string& a_leaderboardId, std::int64_t a_score) override {
+        Keep("scores", a_leaderboardId, a_score);
+    }
+    void ReportProgress(const std::string& a_achievementId, float a_percent) override {
+        Keep("achievements", a_achievementId, a_percent);
+    }
     void ShowLeaderboardUI(const std::string& a_leaderboardId) override {
         const Json scores = m_account.Get("scores");
         Show("Leaderboards", a_leaderboardId.empty() ? scores : scores[a_leaderboardId]);
@@ -212,7 +225,8 @@ void InstallLocalSocial(Application& a_application) {
     const Host& host = a_application.GetHost();
     const auto outbox = std::make_shared<Journal>(host.DataFolder() / "outbox/social.jsonl", host);
     World& world = a_application.GetWorld();
-    world.Install<SocialNetworkSdk>(std::make_shared<LocalSocialNetwork>(host.DataFolder() / "social/network.json", outbox));
+    world.Install<SocialNetworkSdk>(
+        std::make_shared<LocalSocialNetwork>(host.DataFolder() / "social/network.json", outbox));
     world.Install<GameServicesSdk>(std::make_shared<LocalGameServices>(host.DataFolder() / "social/games.json"));
     world.Install<ShareSdk>(std::make_shared<LocalShare>(outbox));
 }

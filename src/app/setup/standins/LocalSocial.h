@@ -7,6 +7,6 @@ class Application;
 ///
 /// The two services keep what they know in the data folder's "social/network.json" and "social/games.json", which may
 /// be edited at any time: "me" is the player, "refuse": true turns sign-in down, "friends" and "players" are other
-/// people (a friend may have a "score"), and "denied" lists permissions that are not granted. Posts, requests and shares
-/// are noted in "outbox/social.jsonl".
+/// people (a friend may have a "score"), and "denied" lists permissions that are not granted. Posts, requests and
+/// shares are noted in "outbox/social.jsonl".
 void InstallLocalSocial(Application& a_application);

@@ -33,7 +33,8 @@ Bitmap Bitmap::FromPng(std::string_view a_bytes, std::string_view a_source) {
 
 IVec2 Bitmap::MeasurePng(std::string_view a_bytes) {
     IVec2 size{};
-    const bool known = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(a_bytes.data()), static_cast<int>(a_bytes.size()), &size.x, &size.y, nullptr) != 0;
+    const bool known = stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(a_bytes.data()),
+                                             static_cast<int>(a_bytes.size()), &size.x, &size.y, nullptr) != 0;
     return known ? size : IVec2{};
 }
 
