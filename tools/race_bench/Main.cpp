@@ -1,4 +1,6 @@
-// Times one frame's batch of the off-screen simulation on every listed track. Fails when one is too slow or allocates.
+// race_bench: times one frame's batch of the off-screen simulation on every listed track.
+// Fails when one is too slow or allocates.
+// race_bench balance: prints how tracks, cars, drivers and events compare. Fails when a rule of the balance is broken.
 
 #include <algorithm>
 #include <chrono>
@@ -6,12 +8,16 @@
 #include <iostream>
 #include <limits>
 #include <new>
+#include <string_view>
 
 #include "engine/core/time/Clock.h"
+#include "engine/host/Application.h"
+#include "engine/host/HeadlessHost.h"
 #include "engine/scene/Assets.h"
 #include "race/sim/AICarController.h"
 #include "race/track/RaceTrack.h"
 #include "race/track/RaceTrackList.h"
+#include "race_bench/balance/BalanceReport.h"
 
 namespace {
 
@@ -43,6 +49,26 @@ bool Measure(const TrackReference& a_address) {
     return best <= k_budgetMilliseconds && allocations == 0;
 }
 
+bool MeasureAllTracks() {
+    bool withinBudget = true;
+    const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks");
+    for (const auto& setup : tracks->RaceTrackSetups()) withinBudget &= Measure(setup.RaceTrackRef());
+    return withinBudget;
+}
+
+bool ReportBalance() {
+    HeadlessHost host({});
+    const Application application(host);
+    BalanceReport report(std::cout);
+    report.Tracks();
+    report.Upgrades();
+    report.Cars();
+    report.DriverLevels();
+    report.Careers();
+    for (const std::string& fault : report.Faults()) std::cerr << "Out of balance: " << fault << '\n';
+    return report.Faults().empty();
+}
+
 }  // namespace
 
 void* operator new(std::size_t a_size) {
@@ -55,11 +81,13 @@ void operator delete(void* a_memory) noexcept {
     std::free(a_memory);
 }
 
-int main() {
-    bool withinBudget = true;
-    const bool ran = Log::Guard([&withinBudget] {
-        const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks");
-        for (const auto& setup : tracks->RaceTrackSetups()) withinBudget &= Measure(setup.RaceTrackRef());
-    });
-    return ran && withinBudget ? EXIT_SUCCESS : EXIT_FAILURE;
+int main(int a_count, char** a_arguments) {
+    const bool wantsBalance = a_count == 2 && std::string_view(a_arguments[1]) == "balance";
+    if (a_count > 1 && !wantsBalance) {
+        std::cerr << "usage: race_bench [balance]\n";
+        return EXIT_FAILURE;
+    }
+    bool passed = false;
+    Log::Guard([&] { passed = wantsBalance ? ReportBalance() : MeasureAllTracks(); });
+    return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,14 +1,10 @@
 #include "race/session/StatBuffs.h"
 
-#include <concepts>
-
 #include "engine/core/math/Math.h"
 #include "race/drivers/RacerData.h"
 #include "race/host/RaceHost.h"
 
-namespace {
-
-CarStatUpgradesData FromUpgrades(const std::invocable<UpgradeType> auto& a_deltaOf) {
+CarStatUpgradesData StatBuffs::FromUpgrades(const std::function<int(UpgradeType)>& a_deltaOf) {
     return {.m_powerStatBuff = a_deltaOf(UpgradeType::Acceleration),
             .m_topSpeedStatBuff = a_deltaOf(UpgradeType::Speed),
             .m_brakingStatBuff = a_deltaOf(UpgradeType::Braking),
@@ -16,8 +12,6 @@ CarStatUpgradesData FromUpgrades(const std::invocable<UpgradeType> auto& a_delta
             .m_suspensionStatBuff = a_deltaOf(UpgradeType::Bumps),
             .m_offroadStatBuff = a_deltaOf(UpgradeType::Offroad)};
 }
-
-}  // namespace
 
 CarStatUpgradesData StatBuffs::OfDriver(const RacerData& a_driver) {
     return FromUpgrades([&a_driver](UpgradeType a_type) {

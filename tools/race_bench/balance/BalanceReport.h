@@ -1,0 +1,36 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "race_bench/balance/ProvingGround.h"
+
+/// Each section prints one table and notes the rules of the balance that the content breaks. Needs a running world.
+class BalanceReport {
+public:
+    explicit BalanceReport(std::ostream& a_out) : m_out(a_out) {}
+
+    /// Care keeps a car on the road, and never lifting costs dearly.
+    void Tracks();
+    /// Each is worth having somewhere.
+    void Upgrades();
+    /// None is the fastest everywhere.
+    void Cars();
+    /// Each is faster than the one below.
+    void DriverLevels();
+    /// Easy starts winnable and ends needing upgrades that its prizes pay for; hard is harder, and can be won.
+    void Careers();
+
+    const std::vector<std::string>& Faults() const { return m_faults; }
+
+private:
+    /// Gives the stock starting car's lead in each event.
+    std::vector<float> Career(const std::string& a_difficulty);
+    void Row(const std::string& a_heading, const std::vector<std::string>& a_cells);
+    void Expect(bool a_holds, std::string a_fault);
+
+    std::ostream& m_out;
+    ProvingGround m_ground;
+    std::vector<std::string> m_faults;
+};
