@@ -126,7 +126,8 @@ void BalanceReport::DriverLevels() {
             float sum = 0.0f;
             for (const std::string& track : m_ground.TrackIds()) {
                 for (const DrivingStyle style : styles) {
-                    sum += m_ground.ComputerSeconds(track, {.m_carName = car, .m_drivingStyle = style}, *drivers, level);
+                    sum +=
+                        m_ground.ComputerSeconds(track, {.m_carName = car, .m_drivingStyle = style}, *drivers, level);
                 }
             }
             const float mean = sum / static_cast<float>(m_ground.TrackIds().size() * styles.size());
@@ -152,7 +153,9 @@ std::vector<float> BalanceReport::Career(const std::string& a_difficulty) {
         std::vector<float> fields;
         for (int seed = 1; seed <= k_fieldsDealt; ++seed) fields.push_back(m_ground.TotalToBeat(event, *drivers, seed));
         const auto [strongest, weakest] = std::ranges::minmax(fields);
-        const auto totalWith = [&](int a_coins) { return m_ground.CarefulTotal(event, m_ground.Upgraded(car, a_coins)); };
+        const auto totalWith = [&](int a_coins) {
+            return m_ground.CarefulTotal(event, m_ground.Upgraded(car, a_coins));
+        };
 
         const float stock = totalWith(0);
         std::vector<float> totals{stock};

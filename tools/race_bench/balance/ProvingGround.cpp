@@ -60,8 +60,9 @@ const CarBaseStats& ProvingGround::StatsOf(const RacerData& a_racer) const {
 }
 
 CarStatUpgradesData ProvingGround::BuffsOf(const RacerData& a_racer) const {
-    return StatBuffs::FromUpgrades(
-        [&](UpgradeType a_type) { return m_upgrades->GetTotalStatDeltaAtLevel(a_type, a_racer.GetUpgradeLevel(a_type)); });
+    return StatBuffs::FromUpgrades([&](UpgradeType a_type) {
+        return m_upgrades->GetTotalStatDeltaAtLevel(a_type, a_racer.GetUpgradeLevel(a_type));
+    });
 }
 
 ProvingGround::Lap ProvingGround::Drive(const std::string& a_track, ThrottlePolicy a_foot, const CarBaseStats& a_stats,
