@@ -156,6 +156,19 @@ TEST_F(GatedControls, SliderReportsThePlayersChangesButNotTheCodes) {
     EXPECT_EQ(Get<Text>("Label").GetText(), "0.5000");
 }
 
+TEST_F(GatedControls, SliderOnAClosingScreenStaysPut) {
+    SpyScreen& screen = ShowScreen(Square("Volume", 0, R"("KelvoSlider": {"m_fill": "Fill"},
+        "children": [{"name": "Fill", "UIRect": {}}])"));
+    auto& slider = Get<KelvoSlider>("Volume");
+    const PointerEvent middle{.position = Middle("Volume")};
+    slider.SetValue(0.9f);
+    screen.Close();
+    slider.OnPointerDown(middle);
+    slider.OnDrag(middle);
+    slider.OnMove({-1.0f, 0.0f});
+    EXPECT_EQ(slider.Value(), 0.9f);
+}
+
 TEST_F(GatedControls, FieldWaitsForTheGateButTriggersAndCopyingDoNot) {
     Show(Square("Trigger", 0, R"("KelvoEventTrigger": {})") + "," +
          Square("Field", 1, R"("KelvoInputField": {"m_label": "Typed"}, "children": [{"name": "Typed", "Text": {}}])") +

@@ -12,7 +12,7 @@ SettingsStore::SettingsStore(Path a_file) : m_file(std::move(a_file)) {
         return;
     }
     Log::Warning("SettingsStore: {0} cannot be read and is set aside", m_file.string());
-    Files::SetAside(m_file);
+    m_mustSetAside = !Files::SetAside(m_file);
 }
 
 SettingsStore& SettingsStore::Current() {
@@ -46,10 +46,12 @@ void SettingsStore::DeleteAll() {
 
 void SettingsStore::Save() {
     if (!m_unsaved) return;
+    m_untried = false;
+    m_mustSetAside = m_mustSetAside && Files::Exists(m_file) && !Files::SetAside(m_file);
+    if (m_mustSetAside) return;
     const auto written = Files::Write(m_file, m_values.Dump(2) + '\n');
     if (!written) Log::Error("SettingsStore: {0}", written.error);
     m_unsaved = !written;
-    m_untried = false;
 }
 
 void SettingsStore::SaveNewChanges() {

@@ -40,4 +40,5 @@ private:
     Json m_values = Json::Object{};
     bool m_unsaved = false;
     bool m_untried = false;
+    bool m_mustSetAside = false;  ///< an unreadable file is still in the way, and must not be written over
 };

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/UIRect.h"
 #include "engine/scene/SceneObject.h"
+#include "ui/controls/GestureController.h"
 #include "ui/text/KelvoText.h"
 #include "ui/text/KelvoTextPro.h"
 
@@ -43,16 +44,19 @@ void KelvoSlider::AlignText(Text* a_text) {
 }
 
 void KelvoSlider::OnPointerDown(const PointerEvent& a_event) {
+    if (GestureController::IsOnClosingScreen(*this)) return;
     Slider::OnPointerDown(a_event);
     ReportChange();
 }
 
 void KelvoSlider::OnDrag(const PointerEvent& a_event) {
+    if (GestureController::IsOnClosingScreen(*this)) return;
     Slider::OnDrag(a_event);
     ReportChange();
 }
 
 void KelvoSlider::OnMove(Vec2 a_direction) {
+    if (GestureController::IsOnClosingScreen(*this)) return;
     const float before = Value();
     Slider::OnMove(a_direction);
     if (Value() != before) ReportChange();

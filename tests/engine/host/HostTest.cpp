@@ -34,4 +34,21 @@ TEST_F(HostTest, SettingsSurviveARestartAndABrokenFileIsSetAside) {
     EXPECT_EQ(Files::Read(file.string() + ".bad"), "{broken");
 }
 
+TEST_F(HostTest, BrokenSettingsAreNotWrittenOverUntilTheyAreSetAside) {
+    const Path file = m_host.DataFolder() / "other.json";
+    const Path aside = file.string() + ".bad";
+    ASSERT_TRUE(Files::Write(file, "{broken"));
+    ASSERT_TRUE(Files::Write(aside / "obstacle", "x"));
+    SettingsStore store(file);
+    store.SetInt("Camera", 2);
+    store.Save();
+    EXPECT_EQ(Files::Read(file), "{broken");
+    EXPECT_EQ(m_log.TakeErrors().size(), 2u);
+
+    std::filesystem::remove_all(aside);
+    store.Save();
+    EXPECT_EQ(Files::Read(aside), "{broken");
+    EXPECT_EQ(SettingsStore(file).GetInt("Camera"), 2);
+}
+
 }  // namespace

@@ -1,0 +1,40 @@
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+#include "race/ghost/GhostReplayData.h"
+
+namespace {
+
+void Record(GhostReplayData& a_recording, float a_z, float a_yaw = 0.0f) {
+    a_recording.AddFrameData(1.0f, CarStateData(k_forward * a_z, Yaw(a_yaw)), 45.0f);
+}
+
+TEST(GhostReplayData, ASavedLapTurnsTheShortWayAndStopsAtItsEnd) {
+    GhostReplayData recording;
+    Record(recording, 0.0f, 358.0f);
+    Record(recording, 10.0f, 4.0f);
+    GhostReplayData ghost = GhostReplayData::FromJson(Json::Parse(recording.ToJson().Dump()), "ghost");
+
+    Vec3 position;
+    Vec3 rotation;
+    float drift = 0.0f;
+    EXPECT_FALSE(ghost.UpdateReplayState(1.5f, position, rotation, drift));
+    EXPECT_FLOAT_EQ(position.z, 5.0f);
+    EXPECT_NEAR(DeltaAngle(0.0f, rotation.y), 1.0f, 0.01f);
+    EXPECT_TRUE(ghost.UpdateReplayState(1.0f, position, rotation, drift));
+    EXPECT_FLOAT_EQ(position.z, 10.0f);
+}
+
+TEST(GhostReplayData, RecordingAfterARewindDropsWhatWasUndone) {
+    GhostReplayData recording;
+    for (const float z : {1.0f, 2.0f, 3.0f, 4.0f, 5.0f, 6.0f}) Record(recording, z);
+    const float rewoundTo = recording.RewindState(3.0f).state.physicsPosition.z;
+    Record(recording, -1.0f);
+
+    EXPECT_TRUE(std::ranges::is_sorted(recording.Times()));
+    EXPECT_EQ(recording.Times().back(), 4.0f);
+    for (const Vec3& position : recording.Positions()) EXPECT_LE(position.z, rewoundTo);
+}
+
+}  // namespace
