@@ -7,6 +7,8 @@
 
 #include "devtools/gui/GuiSystem.h"
 #include "engine/canvas/CanvasTest.h"
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/Scenes.h"
 
 /// Reads and presses what the immediate-mode GUI draws.
 class DevToolsTest : public CanvasTest {
@@ -30,5 +32,15 @@ protected:
     void PressGui(const std::string& a_label) {
         Click(GuiBounds(a_label).Center());
         Step(2);
+    }
+
+    /// Clicks the first label of the canvas that reads that.
+    void Tap(std::string_view a_label) {
+        for (const Text* text : Scenes::Current().FindComponents<Text>()) {
+            if (text->GetText() != a_label) continue;
+            Click(text->GetRect().ScreenBounds().Center());
+            return Step(2);
+        }
+        ADD_FAILURE() << "nothing reads " << a_label;
     }
 };

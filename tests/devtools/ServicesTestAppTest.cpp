@@ -25,15 +25,6 @@ protected:
         Step(2);
     }
 
-    void Tap(std::string_view a_label) {
-        for (const Text* text : Scenes::Current().FindComponents<Text>()) {
-            if (text->GetText() != a_label) continue;
-            Click(text->GetRect().ScreenBounds().Center());
-            return Step(2);
-        }
-        ADD_FAILURE() << "nothing reads " << a_label;
-    }
-
     std::string Shown(std::string_view a_name) { return Get<Text>(a_name).GetText(); }
     std::string Journal(const char* a_name) {
         return Files::Read(m_host.DataFolder() / "reports" / a_name).value_or("");

@@ -82,11 +82,14 @@ TEST_F(Testers, TrackTesterRacesOnTheScenesTrack) {
     Scenes::Current().Load("Track Tester");
     RunFor(1);
     RaceManager& race = *Scenes::Current().FindComponent<RaceManager>();
-    ASSERT_EQ(race.CurrentTrack(), &Get<RaceTrack>("Track"));
+    ASSERT_EQ(race.CurrentTrack(), Scenes::Current().FindComponent<RaceTrack>());
 
-    race.ResetRaceAndPlay(true);
+    // The track's intro popup starts the race, and the throttle key drives the player's car.
+    Tap("RACE");
+    Send(KeyInput{Key::Space, true});
     RunFor(12);
-    ASSERT_TRUE(race.AICar());
+    ASSERT_TRUE(race.PlayerCar() && race.AICar());
+    EXPECT_GT(race.PlayerCar()->TrackDistance(), 20.0f);
     EXPECT_GT(race.AICar()->TrackDistance(), 20.0f);
 }
 

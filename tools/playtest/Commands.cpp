@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iostream>
 
+#include <fnmatch.h>
+
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -32,11 +34,18 @@ void SaveFrame(Player& a_player, std::string_view a_file) {
         throw CommandError(written.error);
 }
 
+/// A name with a "*" in it is a pattern, for labels that hold a time or a count: "FINISHED!*Champion".
+bool NameMatches(const std::string& a_name, const std::string& a_text) {
+    return a_name.find('*') == std::string::npos ? a_name == a_text : fnmatch(a_name.c_str(), a_text.c_str(), 0) == 0;
+}
+
 void WaitForName(Player& a_player, std::string_view a_name) {
     if (a_name.empty()) throw CommandError("usage: until NAME");
+    const std::string name(a_name);
+    const auto matches = [&](const std::string& a_text) { return NameMatches(name, a_text); };
     const auto isThere = [&] {
-        return std::ranges::count(a_player.GetSight().OpenScreens(), a_name) > 0 ||
-               std::ranges::count(Sight::Labels(), a_name) > 0;
+        return std::ranges::any_of(a_player.GetSight().OpenScreens(), matches) ||
+               std::ranges::any_of(Sight::Labels(), matches);
     };
     a_player.WaitUntil(isThere, a_name);
 }
