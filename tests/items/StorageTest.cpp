@@ -40,6 +40,23 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsSetAside) {
     }
 }
 
+TEST_F(StorageTest, NoCutOrAlteredByteCrashesTheLoad) {
+    Buy("red");
+    const std::string good = Files::Read(m_file).value();
+    // Every fifth byte, which meets each block of the cipher and each group of its text form.
+    for (std::size_t at = 0; at < good.size(); at += 5) {
+        std::string altered = good;
+        altered[at] = static_cast<char>(altered[at] ^ (at % 2 ? 0x01 : 0x40));
+        for (const std::string& damaged : {good.substr(0, at), altered}) {
+            Restart();
+            ASSERT_TRUE(Files::Write(m_file, damaged));
+            const int coins = Balance<Coins>();
+            ASSERT_TRUE(coins == 100 || (coins == 90 && Items().IsItemOwned("red"))) << at << ": " << coins;
+        }
+    }
+    m_log.TakeErrors();
+}
+
 TEST_F(StorageTest, AKeyOfTheWrongLengthLeavesTheSaveAlone) {
     Buy("red");
     const auto saved = Files::Read(m_file);

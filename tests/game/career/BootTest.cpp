@@ -1,3 +1,5 @@
+#include <map>
+
 #include <gmock/gmock.h>
 
 #include "app/setup/Launch.h"
@@ -88,6 +90,39 @@ TEST_F(Boot, GoesOnWhenEverySaveIsCutShortAndTheDependencyCheckFails) {
     EXPECT_TRUE(Game::Instance() && !m_application->ExitCode());
     EXPECT_TRUE(m_log.Take("The services dependency check failed."));
     EXPECT_EQ(Analytics::CheckLoadDataFile().SessionsLifetime, 1);
+    m_log.TakeErrors();
+}
+
+TEST_F(Boot, NoDamagedFileInTheDataFolderStopsIt) {
+    WriteEvent();
+    BootUp();
+    Career().StartRaceEvent(&FirstEvent());
+    PlayStages(2, 10.0f);
+    Record().AddEventBoost({BoostType::Speed, 10});
+    TheGame().UpgradeCurrentCar(UpgradeType::Speed);
+    Restart();
+
+    std::map<Path, std::string> saved;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_host.DataFolder())) {
+        if (entry.is_regular_file()) saved[entry.path()] = Files::Read(entry.path()).value();
+    }
+    ASSERT_GE(saved.size(), 4u);
+    for (const auto& [file, good] : saved) {
+        std::string flipped = good;
+        for (const std::size_t at : {std::size_t{0}, good.size() / 3, good.size() / 2, good.size() - 1}) {
+            if (at < good.size()) flipped[at] = static_cast<char>(flipped[at] ^ 0x5A);
+        }
+        for (const std::string& damaged : {std::string(), good.substr(0, good.size() / 2), flipped}) {
+            std::filesystem::remove_all(m_host.DataFolder());
+            for (const auto& [other, bytes] : saved) {
+                std::filesystem::create_directories(other.parent_path());
+                ASSERT_TRUE(Files::Write(other, other == file ? damaged : bytes));
+            }
+            BootUp();
+            EXPECT_TRUE(Game::Instance() && !m_application->ExitCode()) << file << ", " << damaged.size() << " bytes";
+            Restart();
+        }
+    }
     m_log.TakeErrors();
 }
 

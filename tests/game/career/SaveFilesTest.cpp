@@ -1,8 +1,10 @@
 #include <fstream>
 #include <functional>
 
+#include "game/SaveFile.h"
 #include "game/analytics/Analytics.h"
 #include "game/career/CareerTest.h"
+#include "support/NrbfBytes.h"
 
 namespace {
 
@@ -82,6 +84,73 @@ TEST_F(SaveFiles, AFileCannotChooseWhereItIsWritten) {
     for (const std::string name : {k_eventFile, k_countersFile}) {
         EXPECT_FALSE(Files::Exists(DataFile("X" + name.substr(1))));
     }
+}
+
+/// Counters as another program would write them, from the file's published layout: three registers, two empty lists.
+std::string CountersLaidOutByHand() {
+    using namespace NrbfBytes;
+    constexpr std::int64_t k_lastSession = 639'000'000'000'000'000;
+    constexpr std::int64_t k_firstSession = 638'990'000'000'000'000;
+    const std::string list = ListName("Register", SaveFile::k_library);
+    const auto registers = [](int a_id, int a_count, const std::string& a_refs) {
+        const std::string nulls = a_count > 0 ? k_objectNullMultiple256 + std::string(1, char(4 - a_count)) : "";
+        return k_binaryArray + I(a_id) + k_shapeSingle + I(1) + I(a_count > 0 ? 4 : 0) + k_classType + S("Register") +
+               I(2) + a_refs + nulls;
+    };
+    const auto day = [](int a_id, int a_day, int a_value) {
+        return k_classWithId + I(a_id) + I(12) + I(a_day) + I(11) + I(2025) + I(a_value);
+    };
+
+    return Header() + k_binaryLibrary + I(2) + S(SaveFile::k_library) +
+           // the root
+           k_classWithMembersAndTypes + I(1) + S("AnalyticsSaveData") + I(17) + S("RacesCompletedLifetime") +
+           S("RacesCompleted") + S("EventsCompletedLifetime") + S("EventsCompleted") + S("Spender") +
+           S("SpendLifetime") + S("Spend") + S("SessionsLifetime") + S("Sessions") + S("LastSessionDate") +
+           S("DaysActiveLifetime") + S("CoinsLifeTime") + S("SecondsInGameDay0") + S("m_saveDataFilePath") +
+           S("m_firstSessionStartTime") + S("m_day0SessionActive") + S("m_day0SessionStartTime") +
+           std::string{k_primitive, k_systemClassType, k_primitive, k_systemClassType, k_primitive,
+                       k_primitive, k_systemClassType, k_primitive, k_systemClassType, k_primitive,
+                       k_primitive, k_primitive,       k_primitive, k_string,          k_primitive,
+                       k_primitive, k_primitive} +
+           k_int32 + S(list) + k_int32 + S(list) + k_int32 + k_int32 + S(list) + k_int32 + S(list) + k_dateTime +
+           k_int32 + k_int32 + k_double + k_dateTime + k_boolean + k_dateTime + I(2) +
+           // its values
+           I(7) + k_memberReference + I(3) + I(0) + k_memberReference + I(4) + I(0) + I(0) + k_memberReference + I(5) +
+           I(9) + k_memberReference + I(6) + UtcDate(k_lastSession) + I(6) + I(1500) + Raw(5400.25) + k_objectString +
+           I(7) + S("/analyticsSaveData.dat") + UtcDate(k_firstSession) + '\0' + Raw(std::int64_t{0}) +
+           // the lists
+           k_systemClassWithMembersAndTypes + I(3) + S(list) + I(3) + S("_items") + S("_size") + S("_version") +
+           std::string{k_classType, k_primitive, k_primitive} + S("Register[]") + I(2) + k_int32 + k_int32 +
+           k_memberReference + I(8) + I(1) + I(1) + k_classWithId + I(4) + I(3) + k_memberReference + I(9) + I(0) +
+           I(0) + k_classWithId + I(5) + I(3) + k_memberReference + I(10) + I(0) + I(0) + k_classWithId + I(6) + I(3) +
+           k_memberReference + I(11) + I(2) + I(2) +
+           // their items
+           registers(8, 1, k_memberReference + I(12)) + registers(9, 0, "") + registers(10, 0, "") +
+           registers(11, 2, k_memberReference + I(13) + k_memberReference + I(14)) +
+           // the registers
+           k_classWithMembersAndTypes + I(12) + S("Register") + I(4) + S("Day") + S("Month") + S("Year") + S("Value") +
+           std::string(4, k_primitive) + std::string(4, k_int32) + I(2) + I(30) + I(11) + I(2025) + I(7) +
+           day(13, 29, 4) + day(14, 30, 5) + k_messageEnd;
+}
+
+TEST_F(CareerTest, CountersLaidOutByAnotherProgramAreReadAndWrittenTheSameWay) {
+    const std::string file = CountersLaidOutByHand();
+    ASSERT_TRUE(Files::Write(DataFile(k_countersFile), file));
+    const auto counters = AnalyticsSaveData::Load(Analytics::SaveDataFilePath);
+    ASSERT_TRUE(counters);
+    EXPECT_EQ(counters->RacesCompletedLifetime, 7);
+    EXPECT_EQ(counters->SessionsLifetime, 9);
+    EXPECT_EQ(counters->DaysActiveLifetime, 6);
+    EXPECT_EQ(counters->CoinsLifeTime, 1500);
+    EXPECT_EQ(counters->SecondsInGameDay0, 5400.25);
+    ASSERT_EQ(counters->Sessions.size(), 2u);
+    EXPECT_EQ(counters->Sessions[1].Day, 30);
+    EXPECT_EQ(counters->Sessions[1].Value, 5);
+    EXPECT_EQ(counters->RacesCompleted.at(0).Value, 7);
+    EXPECT_EQ(counters->LastSessionDate.GetKind(), DateTime::Kind::Utc);
+
+    counters->Save();
+    EXPECT_EQ(Files::Read(DataFile(k_countersFile)), file);
 }
 
 }  // namespace
