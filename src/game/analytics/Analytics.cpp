@@ -195,8 +195,7 @@ void Analytics::DestroyDataFile() {
 }
 
 std::string Analytics::EventsCompletedLifetime() {
-    const AnalyticsSaveData* counters = GetAnalyticsSaveData();
-    return counters ? ToText(counters->EventsCompletedLifetime) : Zero;
+    return ToText(CheckLoadDataFile().EventsCompletedLifetime);
 }
 
 std::string Analytics::DaysActiveLifetime() {

@@ -60,8 +60,9 @@ public:
     /// Loads the counters, once.
     static AnalyticsSaveData& CheckLoadDataFile();
     static void DestroyDataFile();
-    /// These two are "0" while the counters are not loaded.
+    /// Loads the counters: it seeds each event's layout, whether or not anything is reported.
     static std::string EventsCompletedLifetime();
+    /// "0" while the counters are not loaded.
     static std::string DaysActiveLifetime();
     static std::string DeviceVolume();
     static void SetUserAdvertisingID(std::string a_id);

@@ -81,7 +81,10 @@ TEST_F(RaceEvent, LayoutShufflesWithinGroupsAndChangesOnlyWithTheCompletedCount)
 
     PlayStages(5, 10.0f);
     Career().StartRaceEvent(&FirstEvent());
-    EXPECT_NE(Layout(), first);
+    const std::string second = Layout();
+    EXPECT_NE(second, first);
+    EnterEvent();
+    EXPECT_EQ(Layout(), second) << "the count is read back before anything reports it";
 }
 
 TEST_F(RaceEvent, FillsTheLeaderboardAsTheEventSays) {

@@ -86,6 +86,19 @@ TEST_F(SaveFiles, AFileCannotChooseWhereItIsWritten) {
     }
 }
 
+TEST_F(CareerTest, TheBoostsAreNullThenATableWithoutPairsThenPairs) {
+    WriteEvent();
+    EnterEvent();
+    const auto file = [this] { return Files::Read(DataFile(k_eventFile)).value(); };
+    EXPECT_EQ(file().find("HashSize"), std::string::npos);
+    Record().AddEventBoost({BoostType::Rewind, 1});
+    EXPECT_NE(file().find("HashSize"), std::string::npos);
+    EXPECT_EQ(file().find("KeyValuePairs"), std::string::npos);
+    Record().AddEventBoost({BoostType::Braking, 5});
+    EXPECT_NE(file().find("KeyValuePairs"), std::string::npos);
+    EXPECT_EQ(RaceEventSaveData::Load(RaceEventManager::k_saveDataFilePath)->BoostValue(BoostType::Braking), 0.05f);
+}
+
 /// Counters as another program would write them, from the file's published layout: three registers, two empty lists.
 std::string CountersLaidOutByHand() {
     using namespace NrbfBytes;
