@@ -9,6 +9,7 @@ AICarController::AICarController(DrivingStyle a_drivingStyle, const AIData& a_ai
     if (!stats) throw DataError(Format("AIData has no entry for the driving style {0}", a_drivingStyle));
     m_currentAIStats = *stats;
     SetAIStats(a_aiData, a_raceDifficulty);
+    SetRaisesScreenSplats(false);
 }
 
 void AICarController::SetAIStats(const AIData& a_aiData, int a_raceDifficulty) {
@@ -20,9 +21,7 @@ void AICarController::SetAIStats(const AIData& a_aiData, int a_raceDifficulty) {
 
 void AICarController::UpdateFullCarSim(float a_timeDelta, const RaceTrack& a_raceTrack, bool /*a_throttle*/,
                                        const StepListeners& a_listeners) {
-    StepListeners withoutSplats = a_listeners;
-    withoutSplats.onScreenSplatEvent = nullptr;
-    RaceCarSim::UpdateFullCarSim(a_timeDelta, a_raceTrack, m_foot.Throttle(), withoutSplats);
+    RaceCarSim::UpdateFullCarSim(a_timeDelta, a_raceTrack, m_foot.Throttle(), a_listeners);
     m_foot.Update(GetSpinOutRiskScore(), Clock::k_fixedDeltaTime);
 }
 

@@ -85,10 +85,8 @@ void RaceCarSim::CalculateCarPhysicsStep(float a_deltaTime, const RaceTrack& a_r
     SteerAndDrift(a_deltaTime, a_state, a_listeners);
     Move(a_deltaTime, a_state);
 
-    Vec3 beneath;
-    AdvanceSegment(a_raceTrack, a_state, a_listeners)
-        .GetRacingLinePointForPosition(a_state.physicsPosition, 0.0f, beneath);
-    a_state.physicsPosition.y = beneath.y;
+    a_state.physicsPosition.y =
+        AdvanceSegment(a_raceTrack, a_state, a_listeners).GetRacingLineHeightForPosition(a_state.physicsPosition);
 }
 
 void RaceCarSim::EnterSurface(const RaceTrack& a_track, CarStateData& a_state, const StepListeners& a_listeners) {
@@ -101,7 +99,7 @@ void RaceCarSim::EnterSurface(const RaceTrack& a_track, CarStateData& a_state, c
     const bool washesOut =
         surface == RoadSurfaceType::WaterCrossing && a_state.speed > config.MaxWaterCrossingSurfaceEntrySpeed();
     if (washesOut) WashOut(a_state);
-    if (washesOut || surface == RoadSurfaceType::Puddle) {
+    if (m_raisesScreenSplats && (washesOut || surface == RoadSurfaceType::Puddle)) {
         a_listeners.onScreenSplatEvent(
             ScreenSplat::Water, Lerp(config.MaxPuddleScreenSplashDuration(), config.MinPuddleScreenSplashDuration(),
                                      m_wipersStatRace / 100.0f));
@@ -174,7 +172,8 @@ void RaceCarSim::SteerAndDrift(float a_deltaTime, CarStateData& a_state, const S
     if (a_state.speed < config.MinSteeringSpeed() || a_state.penaltyTimer > 0.0f) return;
 
     const Quat heading = a_state.physicsRotation;
-    const Quat wanted = LookRotation(a_state.currentSteeringTarget - a_state.physicsPosition);
+    const Vec3 towardsTarget = a_state.currentSteeringTarget - a_state.physicsPosition;
+    const Quat wanted = LookRotation(towardsTarget);
     a_state.physicsRotation = Nlerp(heading, wanted, config.TurningRate() * a_deltaTime);
 
     const bool onDirt = a_state.currentSurfaceType == RoadSurfaceType::Dirt;
@@ -184,7 +183,7 @@ void RaceCarSim::SteerAndDrift(float a_deltaTime, CarStateData& a_state, const S
         config.DriftAccelerationFactorCurve().Evaluate(Angle(heading, wanted) * a_state.speed / grip);
     const float driftBefore = a_state.drift;
     if (driftRate >= 1.0f) {
-        const float side = Sign(glm::dot(heading * k_right, wanted * k_forward));
+        const float side = Sign(glm::dot(heading * k_right, towardsTarget));
         a_state.drift += side * driftRate * a_deltaTime;
     } else {
         a_state.drift = Lerp(a_state.drift, 0.0f, k_driftDecayRate * a_deltaTime);

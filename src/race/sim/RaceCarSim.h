@@ -65,6 +65,8 @@ public:
     float OffroadStatRace() const { return m_offroadStatRace; }
 
 protected:
+    /// A car with no screen of its own raises no splats.
+    void SetRaisesScreenSplats(bool a_raises) { m_raisesScreenSplats = a_raises; }
     /// The car's own dice, so that one car's luck does not depend on when another is stepped.
     Random& Dice() { return m_random; }
 
@@ -105,6 +107,7 @@ private:
     float m_raceTimer = 0.0f;
     std::shared_ptr<const BaseCarConfigData> m_configData;
     Random m_random;
+    bool m_raisesScreenSplats = true;
     CarStateData m_carStateData;
     CarStateData m_nextCarStateData;
     CarStateData m_simCarStateData;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/core/math/Math.h"
 
@@ -15,6 +16,15 @@ public:
         const float u = 1.0f - t;
         return u * u * u * m_controlVerts[0] + 3.0f * t * u * u * m_controlVerts[1] +
                3.0f * t * t * u * m_controlVerts[2] + t * t * t * m_controlVerts[3];
+    }
+
+    /// The height of every point of the curve, when all four control points share it.
+    std::optional<float> LevelHeight() const {
+        const float height = m_controlVerts[0].y;
+        for (const Vec3& vertex : m_controlVerts) {
+            if (vertex.y != height) return std::nullopt;
+        }
+        return height;
     }
 
 private:

@@ -60,9 +60,14 @@ void RaceTrackSegment::CacheRuntimeData(Vec3& a_position, Vec3& a_forwardDirecti
     }
 
     const Vec3 entry = GetEntryTargetPoint(a_carWidth);
-    if (IsCorner()) return BuildCornerRacingLine(entry, nextEntry, a_carWidth);
-    const Vec3 half = Displacement() * 0.5f;
-    m_bezierCurve = {entry, entry + half, nextEntry - half, nextEntry};
+    if (IsCorner()) {
+        BuildCornerRacingLine(entry, nextEntry, a_carWidth);
+    } else {
+        const Vec3 half = Displacement() * 0.5f;
+        m_bezierCurve = {entry, entry + half, nextEntry - half, nextEntry};
+    }
+    m_levelHeight = m_bezierCurve.LevelHeight();
+    if (IsCorner() && m_bezierCurvePart2.LevelHeight() != m_levelHeight) m_levelHeight.reset();
 }
 
 void RaceTrackSegment::BuildCornerRacingLine(Vec3 a_entry, Vec3 a_nextEntry, float a_carWidth) {
@@ -87,7 +92,15 @@ Vec3 RaceTrackSegment::PointOnArc(float a_radius, float a_fraction) const {
 }
 
 float RaceTrackSegment::AngleIntoCorner(Vec3 a_point) const {
-    float angle = SignedAngle(TrackLeftStartEdge() - m_cornerCentre, a_point - m_cornerCentre, m_startUp);
+    // The signed angle about the up direction, with the cross product worked out once: every step asks for it.
+    const Vec3 from = TrackLeftStartEdge() - m_cornerCentre;
+    const Vec3 to = a_point - m_cornerCentre;
+    const Vec3 normal = glm::cross(from, to);
+    const float cosine = glm::dot(from, to);
+    const float sine = glm::length(normal);
+    float angle = sine == 0.0f && cosine == 0.0f
+                      ? 0.0f
+                      : std::atan2(sine, cosine) * k_radToDeg * Sign(glm::dot(m_startUp, normal));
     if (angle < 0.0f) angle += 360.0f;
     return m_angle < 0.0f ? 360.0f - angle : angle;
 }
@@ -150,6 +163,13 @@ bool RaceTrackSegment::GetRacingLinePointForPosition(Vec3 a_position, float a_lo
     const bool isPast = target >= turn;
     a_trackingTarget = m_bezierCurvePart2.GetPoint(isPast ? 1.0f : (target - apex) / (turn - apex));
     return isPast;
+}
+
+float RaceTrackSegment::GetRacingLineHeightForPosition(Vec3 a_position) const {
+    if (m_levelHeight) return *m_levelHeight;
+    Vec3 beneath;
+    GetRacingLinePointForPosition(a_position, 0.0f, beneath);
+    return beneath.y;
 }
 
 bool RaceTrackSegment::IsPointBeyondSegmentEnd(Vec3 a_point) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -63,6 +64,9 @@ public:
     /// The point of the racing line that far ahead of the position. True when that runs past this segment.
     bool GetRacingLinePointForPosition(Vec3 a_position, float a_lookAheadDistance, Vec3& a_trackingTarget) const;
 
+    /// The height of the racing line across from the position, which is all that the car takes from it there.
+    float GetRacingLineHeightForPosition(Vec3 a_position) const;
+
     /// 0..360 degrees: a point shortly before the corner is near 360.
     float AngleIntoCorner(Vec3 a_point) const;
     bool IsPointBeyondSegmentEnd(Vec3 a_point) const;
@@ -120,4 +124,5 @@ private:
     float m_cosAngle = 1.0f;
     CubicBezierCurve m_bezierCurve;       ///< a straight's racing line, or a corner's up to the apex
     CubicBezierCurve m_bezierCurvePart2;  ///< a corner's from the apex on
+    std::optional<float> m_levelHeight;   ///< of a racing line that neither climbs nor falls
 };

@@ -1,6 +1,10 @@
+#include <cmath>
+#include <cstdint>
 #include <string>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "support/EngineTest.h"
@@ -98,6 +102,123 @@ TEST_F(Drawing, EveryShaderCompilesWithAndWithoutItsOptions) {
         }
     }
     EXPECT_EQ(m_log.TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {
+    WriteAsset("materials/Red.json", R"({"shader": "Scenery", "_Color": "#FF0000"})");
+    Step(2);
+    const RenderSystem::Statistics empty = RenderSystem::Current().GetStatistics();
+    for (int i = 0; i < 8; ++i) {
+        Transform& quad =
+            Spawn(R"({"MeshRenderer": {"m_mesh": "Quad", "m_material": "materials/Red"}})").GetTransform();
+        quad.SetPosition({-0.875f + 0.25f * static_cast<float>(i), 0, 2});
+        quad.SetLocalScale(Vec3(0.2f));
+    }
+    Step(2);
+    const RenderSystem::Statistics full = RenderSystem::Current().GetStatistics();
+    EXPECT_EQ(full.drawCalls, empty.drawCalls + 1);
+    EXPECT_EQ(full.triangles, empty.triangles + 16);
+    EXPECT_TRUE(WindowShows({0.0625f, 0.5f}, k_pureRed));
+    EXPECT_TRUE(WindowShows({0.9375f, 0.5f}, k_pureRed));
+    EXPECT_TRUE(WindowShows({0.125f, 0.5f}, k_pureBlue)) << "each keeps its own place";
+}
+
+TEST_F(Drawing, FogVeilsTheDistanceAndTheSunLightsWhatFacesIt) {
+    RenderSettings& settings = RenderSystem::Current().Settings();
+    settings.fog = {.enabled = true, .color = k_pureGreen, .mode = Fog::Mode::Linear, .start = 10, .end = 40};
+    settings.ambientSky = settings.ambientGround = k_black;
+    AddQuad({-0.5f, 0, 5}, "Scenery", "#FF0000");
+    AddQuad({0.5f, 0, 25}, "Scenery", "#FF0000");
+    Step();
+    EXPECT_TRUE(WindowShows({0.25f, 0.5f}, k_pureRed));
+    EXPECT_TRUE(WindowShows({0.75f, 0.5f}, Color{0.5f, 0.5f, 0, 1})) << "half way into the fog";
+
+    settings.fog.enabled = false;
+    AddQuad({0, 0.5f, 3}, "Lit", "#FFFFFF");
+    Light& sun = *Spawn(R"({"Light": {"m_color": "#FFFFFF", "m_intensity": 1}})").GetComponent<Light>();
+    Step();
+    const float lit = std::sqrt(0.85f);
+    EXPECT_TRUE(WindowShows({0.5f, 0.75f}, Color{lit, lit, lit, 1})) << "face on";
+    sun.GetTransform().SetRotation(Yaw(180.0f));
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.75f}, k_black)) << "from behind";
+}
+
+TEST_F(Drawing, ALineIsDrawnAlongItsPointsAtItsWidth) {
+    Spawn(R"({"LineRenderer": {"m_positions": [[-0.5, 0, 2], [0.5, 0, 2]], "m_width": 0.25,
+                               "m_material": {"shader": "Sprite"}}})");
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, Color32()));
+    EXPECT_TRUE(WindowShows({0.3f, 0.53f}, Color32()));
+    EXPECT_TRUE(WindowShows({0.5f, 0.6f}, k_pureBlue));
+    EXPECT_TRUE(WindowShows({0.85f, 0.5f}, k_pureBlue));
+}
+
+/// A binary glTF file of one mesh with two primitives that share three corners; the first is coloured.
+std::string TwoPartModel() {
+    const std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 92}],
+        "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 48},
+                        {"buffer": 0, "byteOffset": 84, "byteLength": 6}],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
+                      {"bufferView": 1, "componentType": 5126, "count": 3, "type": "VEC4"},
+                      {"bufferView": 2, "componentType": 5123, "count": 3, "type": "SCALAR"}],
+        "materials": [{"name": "Paint", "pbrMetallicRoughness": {"baseColorFactor": [1, 0, 0, 1]}}, {"name": "Glass"}],
+        "meshes": [{"name": "Body", "primitives": [
+            {"attributes": {"POSITION": 0, "COLOR_0": 1}, "indices": 2, "material": 0},
+            {"attributes": {"POSITION": 0}, "indices": 2, "material": 1}]}],
+        "nodes": [{"name": "Car", "mesh": 0, "translation": [2, 0, 0]}], "scenes": [{"nodes": [0]}]})";
+    std::string bin;
+    const auto put = [&bin](const auto& a_value) {
+        bin.append(reinterpret_cast<const char*>(&a_value), sizeof(a_value));
+    };
+    for (const float number : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}) put(number);
+    for (int corner = 0; corner < 3; ++corner) {
+        for (const float number : {0.5f, 0.0f, 1.0f, 1.0f}) put(number);
+    }
+    for (const std::uint16_t index : {0, 1, 2, 0}) put(index);
+
+    std::string paddedJson = json;
+    paddedJson.resize((json.size() + 3) / 4 * 4, ' ');
+    std::string file;
+    const auto putWord = [&file](std::uint32_t a_word) {
+        file.append(reinterpret_cast<const char*>(&a_word), sizeof(a_word));
+    };
+    putWord(0x46546C67);
+    putWord(2);
+    putWord(static_cast<std::uint32_t>(12 + 8 + paddedJson.size() + 8 + bin.size()));
+    putWord(static_cast<std::uint32_t>(paddedJson.size()));
+    putWord(0x4E4F534A);
+    file += paddedJson;
+    putWord(static_cast<std::uint32_t>(bin.size()));
+    putWord(0x004E4942);
+    return file + bin;
+}
+
+TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
+    const Model model = ReadGltf(TwoPartModel(), "Car.glb");
+    ASSERT_EQ(model.parts.size(), 1u);
+    const Model::Part& body = model.parts[0];
+    EXPECT_EQ(body.name, "Body");
+    ASSERT_EQ(body.surfaces.size(), 2u);
+    EXPECT_EQ(body.surfaces[0].material, "Paint");
+    EXPECT_NEAR(body.surfaces[0].color.r, 1.0f, 1e-5f);
+    EXPECT_EQ(body.surfaces[0].color.g, 0.0f);
+    EXPECT_EQ(body.surfaces[1].material, "Glass");
+
+    const Geometry& geometry = body.mesh->Get();
+    ASSERT_EQ(body.mesh->SubmeshCount(), 2);
+    ASSERT_EQ(geometry.vertices.size(), 6u);
+    EXPECT_EQ(body.mesh->GetSubmesh(1).firstIndex, 3u);
+    EXPECT_EQ(geometry.indices[4], 5u) << "the second's corners follow the first's, turned to face the same way";
+    EXPECT_EQ(geometry.vertices[1].position, Vec3(-1, 0, 0)) << "x is mirrored";
+    const Color32 color = geometry.vertices[0].color;
+    EXPECT_NEAR(color.r, 188, 1) << "linear colours are turned to the screen's";
+    EXPECT_EQ(color.g, 0);
+    EXPECT_EQ(geometry.vertices[3].color, Color32()) << "an uncoloured primitive is white";
+    ASSERT_EQ(model.nodes.size(), 1u);
+    EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
+
+    EXPECT_THROW(ReadGltf(TwoPartModel().substr(0, 40), "Cut.glb"), DataError);
 }
 
 using Effects = EngineTest;
