@@ -1,4 +1,5 @@
 #include <cmath>
+#include <filesystem>
 
 #include "engine/render/renderers/MeshRenderer.h"
 #include "race/RaceTest.h"
@@ -69,6 +70,14 @@ TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
         EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad;
         EXPECT_TRUE(m_log.Take("ignoring the ghost file"));
     }
+
+    // A folder in the file's place makes the write fail; the time is kept all the same.
+    const Path ghostFile = BestLaps::GhostFile(k_track, 1);
+    std::filesystem::remove(ghostFile);
+    std::filesystem::create_directories(ghostFile / "in the way");
+    RaceManager::RecordBestTrackTimeData(k_track, 1, 1.0f, Car().GhostCarReplayData());
+    EXPECT_TRUE(m_log.Take("could not save the ghost"));
+    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), 1.0f);
 }
 
 TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {
