@@ -6,6 +6,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Frames.h"
@@ -152,6 +153,44 @@ TEST_F(Drawing, ALineIsDrawnAlongItsPointsAtItsWidth) {
     EXPECT_TRUE(WindowShows({0.3f, 0.53f}, Color32()));
     EXPECT_TRUE(WindowShows({0.5f, 0.6f}, k_pureBlue));
     EXPECT_TRUE(WindowShows({0.85f, 0.5f}, k_pureBlue));
+}
+
+Asset<Texture> Plain(Color32 a_color) {
+    Bitmap pixel({1, 1});
+    pixel.Set(0, 0, a_color);
+    return std::make_shared<Texture>(std::move(pixel));
+}
+
+/// A quad at z 2 from the first corner to the second, in one vertex colour.
+void AddPanel(Geometry& a_geometry, Vec2 a_from, Vec2 a_to, Color32 a_color) {
+    const auto corner = [&](float a_x, float a_y) { return Vertex{.position = {a_x, a_y, 2}, .color = a_color}; };
+    a_geometry.AddQuad(corner(a_from.x, a_to.y), corner(a_to.x, a_to.y), corner(a_to.x, a_from.y),
+                       corner(a_from.x, a_from.y));
+}
+
+TEST_F(Drawing, TheRoadPaintsItsSurfacesByVertexColourAndTheVergeFadesByAlpha) {
+    Geometry road;
+    AddPanel(road, {-1, -1}, {-0.4f, 0}, Color32(Color{0, 0, 0, 0}));
+    AddPanel(road, {-0.3f, -1}, {0.3f, 0}, Color32(k_pureRed));
+    AddPanel(road, {0.4f, -1}, {1, 0}, Color32(k_pureGreen));
+    const auto surfaces = Material::Create("Road");
+    surfaces->SetTexture("_MainTex", Plain(k_pureRed));
+    surfaces->SetTexture("_BlendTexA", Plain(k_pureGreen));
+    surfaces->SetTexture("_BlendTexB", Plain(k_white));
+    auto& renderer = Spawn<MeshRenderer>();
+    renderer.SetMesh(std::make_shared<Mesh>(std::move(road)));
+    renderer.SetSharedMaterial(surfaces);
+
+    Geometry verge;
+    AddPanel(verge, {-1, 0.2f}, {1, 1}, Color32(Color{1, 1, 1, 0.25f}));
+    auto& fading = Spawn<MeshRenderer>();
+    fading.SetMesh(std::make_shared<Mesh>(std::move(verge)));
+    fading.SetSharedMaterial(Material::Create("Run Off"));
+    Step();
+    EXPECT_TRUE(WindowShows({0.15f, 0.25f}, k_pureRed)) << "slot 0";
+    EXPECT_TRUE(WindowShows({0.5f, 0.25f}, k_pureGreen)) << "slot 1";
+    EXPECT_TRUE(WindowShows({0.85f, 0.25f}, k_white)) << "slot 2";
+    EXPECT_TRUE(WindowShows({0.5f, 0.8f}, Color{0.5f, 0.5f, 1, 1})) << "half of the verge";
 }
 
 /// A binary glTF file of one mesh with two primitives that share three corners; the first is coloured.
