@@ -77,6 +77,15 @@ void LooseTheMonkey(Player& a_player, std::string_view a_arguments) {
     PlayLikeAMonkey(a_player, *seed, *seconds);
 }
 
+/// Sends the game to the background for a while, as a player who switches to another app.
+void Background(Player& a_player, std::string_view a_arguments) {
+    const auto seconds = ParseNumber<double>(a_arguments);
+    if (!seconds || !(*seconds >= 0.0)) throw CommandError("usage: background SECONDS");
+    a_player.Send(PauseChange{true});
+    a_player.Wait(*seconds);
+    a_player.Send(PauseChange{false});
+}
+
 void Drive(Player& a_player, std::string_view a_style) {
     if (a_style != "careful" && a_style != "flat") throw CommandError("usage: drive careful|flat");
     DriveToTheFinish(a_player, a_style == "careful" ? ThrottlePolicy::Careful() : ThrottlePolicy::FlatOut());
@@ -92,6 +101,7 @@ constexpr Command k_commands[] = {
     {"until", WaitForName},     {"tap", Tap},
     {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
     {"key", PressOrReleaseKey}, {"drive", Drive},
+    {"background", Background},
 };
 
 }  // namespace

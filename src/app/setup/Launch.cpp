@@ -4,7 +4,9 @@
 #include <memory>
 #include <random>
 
+#include "analytics/RemoteAttributesSource.h"
 #include "app/setup/standins/LocalAnalytics.h"
+#include "app/setup/standins/LocalDevice.h"
 #include "app/setup/standins/LocalSocial.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/math/Random.h"
@@ -27,6 +29,8 @@ void InstallServices(Application& a_application) {
     RenderSystem::Current();
     InstallLocalAnalytics(a_application);
     InstallLocalSocial(a_application);
+    InstallLocalDevice(a_application);
+    a_application.GetWorld().Install<RemoteAttributes>(std::make_shared<RemoteAttributesSource>());
 }
 
 int RunInWindow(const std::function<bool(Application&)>& a_start) {

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/References.h"
+#include "platform/bridges/KelvoSupport.h"
 #include "platform/consent/AppTrackingAuthorization.h"
 
 namespace KelvoPlatform::Testing {
@@ -22,8 +23,16 @@ void CloudMessaging::Describe(Fields<CloudMessaging>& a_fields) {
 }
 
 void Crm::Describe(Fields<Crm>& a_fields) {
-    a_fields.Base<Component>().METHOD(ShowFAQ);
+    a_fields.Base<Component>().METHOD(ShowFAQ).METHOD(ShowConversation);
     a_fields.METHOD(PrintInboxMessagesToConsole).METHOD(PrintRandomInboxMessagesToConsole);
+}
+
+void Crm::ShowFAQ() const {
+    KelvoSupport::Create()->ShowFAQ();
+}
+
+void Crm::ShowConversation() const {
+    KelvoSupport::Create()->ShowConversation();
 }
 
 void Support::Describe(Fields<Support>& a_fields) {

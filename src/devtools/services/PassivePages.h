@@ -31,12 +31,13 @@ private:
     Handle<Text> m_messageFrom;
 };
 
-/// The help desk.
+/// The help desk: its questions page, which this platform lacks, and a conversation by e-mail.
 class Crm final : public Component {
 public:
     static void Describe(Fields<Crm>& a_fields);
 
-    void ShowFAQ() const {}
+    void ShowFAQ() const;
+    void ShowConversation() const;
     void PrintInboxMessagesToConsole() const {}
     void PrintRandomInboxMessagesToConsole() const {}
 };
