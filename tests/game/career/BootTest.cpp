@@ -4,12 +4,14 @@
 
 #include "app/setup/Launch.h"
 #include "app/setup/standins/Journal.h"
+#include "engine/canvas/text/Text.h"
 #include "engine/host/FixedDevice.h"
 #include "game/analytics/Analytics.h"
 #include "game/career/CareerTest.h"
 #include "game/career/CurrencyManager.h"
 #include "platform/consent/BootCCPAPopup.h"
 #include "support/Journals.h"
+#include "ui/displays/UIProgressBar.h"
 
 using testing::HasSubstr;
 
@@ -67,6 +69,23 @@ TEST_F(Boot, WaitsForTheTermsUntilTheyAreAccepted) {
 
     Launch();
     EXPECT_FALSE(Terms());
+}
+
+TEST_F(Boot, TheBarClosesATenthOfTheGapEachFrame) {
+    BootUp();
+    Launch();
+    const Handle<Text> label(Scenes::Current().FindComponent<UIProgressBar>()->GetComponentsInChildren<Text>().at(0));
+    std::vector<int> shown;
+    for (Step(); label && label->IsActiveAndEnabled(); Step()) {
+        shown.push_back(ParseNumber<int>(label->GetText().substr(0, label->GetText().find(' '))).value());
+    }
+    ASSERT_GT(shown.size(), 60u);
+    EXPECT_LE(shown.front(), 4) << "a tenth of the way to 40% at most";
+    EXPECT_GE(shown.back(), 99);
+    for (std::size_t i = 1; i < shown.size(); ++i) {
+        EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100 - shown[i - 1]) / 10 + 1)
+            << shown[i - 1] << " then " << shown[i];
+    }
 }
 
 TEST_F(Boot, AMainSceneThatCannotLoadEndsTheRunWithAMessage) {
