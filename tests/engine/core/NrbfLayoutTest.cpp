@@ -28,12 +28,32 @@ std::string Qualified(std::string_view a_name, std::string_view a_library) {
     return std::string(a_name) + ", " + std::string(a_library);
 }
 
-const std::string k_colourArg = "[" + Qualified("Colour", k_library) + "]";
-const std::string k_singleArg = "[" + Qualified("System.Single", k_system) + "]";
-const std::string k_listName = ListName("Driver", k_library);
-const std::string k_dictionaryName = "System.Collections.Generic.Dictionary`2[" + k_colourArg + "," + k_singleArg + "]";
-const std::string k_comparerName = "System.Collections.Generic.EnumEqualityComparer`1[" + k_colourArg + "]";
-const std::string k_pairName = "System.Collections.Generic.KeyValuePair`2[" + k_colourArg + "," + k_singleArg + "]";
+/// What another writer may choose differently for the same graph.
+struct Choices {
+    std::string library = k_library;
+    std::string comparer = "EnumEqualityComparer";
+    int capacity = 4;
+    bool sharesNames = false;  ///< the second driver's name is the first's
+};
+
+/// The names of the system library's classes, which carry those of the fixture's library.
+struct Names {
+    explicit Names(const std::string& a_library)
+        : colour("[" + Qualified("Colour", a_library) + "]"),
+          list(ListName("Driver", a_library)),
+          dictionary("System.Collections.Generic.Dictionary`2[" + colour + "," + single + "]"),
+          pair("System.Collections.Generic.KeyValuePair`2[" + colour + "," + single + "]") {}
+
+    std::string Comparer(const std::string& a_kind) const {
+        return "System.Collections.Generic." + a_kind + "`1[" + colour + "]";
+    }
+
+    std::string single = "[" + Qualified("System.Single", k_system) + "]";
+    std::string colour;
+    std::string list;
+    std::string dictionary;
+    std::string pair;
+};
 
 /// The classes of the fixture, as a program would list them for its reader.
 struct Schema {
@@ -76,24 +96,25 @@ std::string TagBytes(char a_first) {
     return bytes;
 }
 
-/// A garage of two drivers, the first of them also its leader, in a list of capacity 4.
-std::string GarageFile() {
+/// A garage of two drivers, the first of them also its leader.
+std::string GarageFile(const Choices& a_choices = {}) {
+    const Names names(a_choices.library);
     const std::string header = Header();
-    const std::string library = k_binaryLibrary + I(2) + S(k_library);
+    const std::string library = k_binaryLibrary + I(2) + S(a_choices.library);
 
     const std::string garage =
         k_classWithMembersAndTypes + I(1) + S("Garage") + I(9) + S("Drivers") + S("Leader") + S("Nobody") + S("Laps") +
         S("Prizes") + S("Name") + S("Paint") + S("When") + S("Odometer") +
         std::string{k_systemClassType, k_classType,       k_classType, k_primitiveArray, k_systemClassType,
                     k_string,          k_systemClassType, k_primitive, k_primitive} +
-        S(k_listName) + S("Driver") + I(2) + S("Driver") + I(2) + k_int32 + S("System.Int32[,]") + S(k_dictionaryName) +
+        S(names.list) + S("Driver") + I(2) + S("Driver") + I(2) + k_int32 + S("System.Int32[,]") + S(names.dictionary) +
         k_dateTime + k_double + I(2) +
         // values
         k_memberReference + I(3) + k_memberReference + I(4) + k_objectNull + k_memberReference + I(5) +
         k_memberReference + I(6) + k_objectString + I(7) + S("Pit lane") + k_memberReference + I(8) + UtcDate(k_when) +
         Raw(1234.5);
 
-    const std::string list = k_systemClassWithMembersAndTypes + I(3) + S(k_listName) + I(3) + S("_items") + S("_size") +
+    const std::string list = k_systemClassWithMembersAndTypes + I(3) + S(names.list) + I(3) + S("_items") + S("_size") +
                              S("_version") + std::string{k_classType, k_primitive, k_primitive} + S("Driver[]") + I(2) +
                              k_int32 + k_int32 + k_memberReference + I(9) + I(2) + I(2);
 
@@ -114,25 +135,28 @@ std::string GarageFile() {
     const std::string prizes = k_binaryArray + I(6) + k_shapeRectangular + I(2) + I(2) + I(2) + k_primitive + k_int32 +
                                I(10) + I(20) + I(30) + I(40);
 
-    const std::string paint = k_systemClassWithMembersAndTypes + I(8) + S(k_dictionaryName) + I(4) + S("Version") +
+    const std::string paint = k_systemClassWithMembersAndTypes + I(8) + S(names.dictionary) + I(4) + S("Version") +
                               S("Comparer") + S("HashSize") + S("KeyValuePairs") +
                               std::string{k_primitive, k_systemClassType, k_primitive, k_systemClassType} + k_int32 +
-                              S(k_comparerName) + k_int32 + S(k_pairName + "[]") +
+                              S(names.Comparer(a_choices.comparer)) + k_int32 + S(names.pair + "[]") +
                               // values
                               I(1) + k_memberReference + I(14) + I(3) + k_memberReference + I(15);
 
-    const std::string items = k_binaryArray + I(9) + k_shapeSingle + I(1) + I(4) + k_classType + S("Driver") + I(2) +
-                              k_memberReference + I(4) + k_memberReference + I(16) + k_objectNullMultiple256 + '\2';
+    const std::string spare = a_choices.capacity == 3 ? std::string(1, k_objectNull) : k_objectNullMultiple256 + "\2"s;
+    const std::string items = k_binaryArray + I(9) + k_shapeSingle + I(1) + I(a_choices.capacity) + k_classType +
+                              S("Driver") + I(2) + k_memberReference + I(4) + k_memberReference + I(16) + spare;
     const std::string leaderTag = k_arraySinglePrimitive + I(12) + I(16) + k_byte + TagBytes('A');
-    const std::string comparer = k_systemClassWithMembersAndTypes + I(14) + S(k_comparerName) + I(0);
-    const std::string pairs = k_binaryArray + I(15) + k_shapeSingle + I(1) + I(1) + k_systemClassType + S(k_pairName) +
+    const std::string comparer =
+        k_systemClassWithMembersAndTypes + I(14) + S(names.Comparer(a_choices.comparer)) + I(0);
+    const std::string pairs = k_binaryArray + I(15) + k_shapeSingle + I(1) + I(1) + k_systemClassType + S(names.pair) +
                               // the pair, in place
-                              k_systemClassWithMembersAndTypes + I(-17) + S(k_pairName) + I(2) + S("key") + S("value") +
+                              k_systemClassWithMembersAndTypes + I(-17) + S(names.pair) + I(2) + S("key") + S("value") +
                               std::string{k_classType, k_primitive} + S("Colour") + I(2) + k_single + k_classWithId +
                               I(-18) + I(-13) + I(1) + Raw(0.5f);
-    const std::string second = k_classWithId + I(16) + I(4) + k_objectString + I(19) + S("Bo") + Raw(63.5f) + I(2) +
-                               '\0' + k_classWithId + I(-20) + I(-11) + k_memberReference + I(21) + k_classWithId +
-                               I(-22) + I(-13) + I(0);
+    const std::string second = k_classWithId + I(16) + I(4) +
+                               (a_choices.sharesNames ? k_memberReference + I(10) : k_objectString + I(19) + S("Bo")) +
+                               Raw(63.5f) + I(2) + '\0' + k_classWithId + I(-20) + I(-11) + k_memberReference + I(21) +
+                               k_classWithId + I(-22) + I(-13) + I(0);
     const std::string secondTag = k_arraySinglePrimitive + I(21) + I(16) + k_byte + TagBytes('B');
 
     return header + library + garage + list + leader + laps + prizes + paint + items + leaderTag + comparer + pairs +
@@ -186,6 +210,21 @@ TEST(NrbfLayout, ReadsAHandMadeFileAndWritesItBackByteForByte) {
     EXPECT_EQ(schema.colour.Read(paint[0].first), Colour::Green);
 
     EXPECT_EQ(Nrbf::Write(BuildGarage(schema)), file);
+}
+
+TEST(NrbfLayout, ReadsTheSameGraphAsAnotherWriterLaysItOut) {
+    const Schema schema;
+    const Nrbf::Graph graph =
+        Nrbf::Read(GarageFile({.library = "Featherfoot, Version=2.1.0.0, Culture=neutral, PublicKeyToken=null",
+                               .comparer = "ObjectEqualityComparer",
+                               .capacity = 3,
+                               .sharesNames = true}),
+                   schema.Classes());
+    const Nrbf::Object& garage = graph.root.AsObject(schema.garage);
+    const auto drivers = schema.drivers.Read(garage["Drivers"]);
+    ASSERT_EQ(drivers.size(), 2u);
+    EXPECT_EQ(drivers[1].AsObject(schema.driver)["name"].AsText(), "Ada");
+    EXPECT_EQ(schema.paint.Read(garage["Paint"]).at(0).second.As<float>(), 0.5f);
 }
 
 TEST(NrbfLayout, ReadsTheRecordsThatOtherWritersChoose) {
