@@ -121,3 +121,41 @@ TEST_F(ServicesTestApp, CrashesEndTheProgramAndLeaveReports) {
         EXPECT_THAT(Journal("crashes.jsonl"), HasSubstr(text));
     }
 }
+
+TEST_F(ServicesTestApp, AnAdvertIsShownOnlyInAZoneWhoseNameIsItsPlacement) {
+    Tap("Ads");
+    EXPECT_EQ(Shown("Rewarded Available"), "True");
+    Get<Dropdown>("Rewarded Zones").SetValue(1);
+    Tap("Show rewarded in zone");
+    EXPECT_TRUE(m_log.Take("Error Occured"));
+    EXPECT_FALSE(m_log.Take("Ads: Ad closed."));
+    Get<Dropdown>("Rewarded Zones").SetValue(0);
+    Tap("Show rewarded in zone");
+    EXPECT_TRUE(m_log.Take("Ads: Incentive performed. Rewarded: 100 Coins"));
+}
+
+TEST_F(ServicesTestApp, ANotificationIsScheduledOnlyWhenPressedBeforeGoingToTheBackground) {
+    Tap("LocalNotifications");
+    const auto background = [this](double a_seconds) {
+        m_application->GetWorld().SetPaused(true);
+        m_host.AdvanceTime(a_seconds);
+        m_application->GetWorld().SetPaused(false);
+        Step(2);
+    };
+    const auto button = [] {
+        return Scenes::Current().FindObject("Notify")->FindChild("Label")->GetComponent<Text>()->GetText();
+    };
+    background(5);
+    Tap("Local notification");
+    EXPECT_EQ(button(), "Background the app");
+    background(0);
+    background(5);
+    EXPECT_EQ(button(), "Local notification");
+    EXPECT_TRUE(m_log.Take("Scheduled local notification: Title : Body in 1 seconds."));
+    EXPECT_FALSE(m_log.Take("Scheduled local notification"));
+    EXPECT_FALSE(m_log.Take("Notification received"));
+
+    Tap("Local notification");
+    background(2);
+    EXPECT_TRUE(m_log.Take("Notification received: id: 2, title: Title, body: Body"));
+}

@@ -30,6 +30,13 @@ void KelvoBroadcast::OnFocus(bool a_focused) {
     for (const auto& [id, provider] : m_broadcastProviders) provider->OnApplicationFocus(a_focused);
 }
 
+void KelvoBroadcast::OnQuit() {
+    const auto recorder = m_broadcastProviders.find(k_eSystemRecorder);
+    if (recorder != m_broadcastProviders.end() && recorder->second.get() == &m_systemRecorderProvider) {
+        m_systemRecorderProvider.OnApplicationQuit();
+    }
+}
+
 void KelvoBroadcast::AddProvider(std::shared_ptr<IBroadcastProvider> a_provider) {
     if (!a_provider || !a_provider->IsActive() || m_broadcastProviders.contains(a_provider->Id())) return;
     m_eProvidersActive = m_eProvidersActive | a_provider->Id();

@@ -149,6 +149,7 @@ private:
     void OnCreate() override;
     void OnDestroy() override;
     void OnFocus(bool a_focused) override;
+    void OnQuit() override;
 
     bool Any(bool (IBroadcastProvider::*a_question)() const, EBroadcastProvider a_providers) const;
     template <class Command>
