@@ -19,11 +19,12 @@ public:
     /// Runs on one of the server's threads.
     using Handler = std::function<Http::Reply(const Visit&)>;
 
-    /// Without a handler every answer is an empty 200.
-    explicit LoopbackServer(Handler a_handler = {});
+    /// Without a handler every answer is an empty 200. With TLS, it shows a certificate of its own that nobody vouches
+    /// for.
+    explicit LoopbackServer(Handler a_handler = {}, bool a_tls = false);
     ~LoopbackServer();
 
-    /// "http://127.0.0.1:port", followed by the path.
+    /// "http://127.0.0.1:port" (or https), followed by the path.
     std::string Url(const std::string& a_path = {}) const;
     std::vector<Visit> Visits() const;
 

@@ -1,5 +1,7 @@
 #include <future>
 
+#include <gmock/gmock.h>
+
 #include "engine/host/http/Http.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -68,6 +70,14 @@ TEST_F(HttpTest, CredentialsDoNotFollowARedirectToAnotherServer) {
     EXPECT_FALSE(Fetch({first.Url(), {{"Authorization", "Basic abc"}}})->Failed());
     EXPECT_TRUE(Http::FindHeader(first.Visits().at(0).headers, "Authorization"));
     EXPECT_FALSE(Http::FindHeader(other.Visits().at(0).headers, "Authorization"));
+}
+
+TEST_F(HttpTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {
+    const LoopbackServer stranger({}, true);
+    const auto call = Fetch({stranger.Url("/x"), {{"Authorization", "Basic abc"}}});
+    EXPECT_TRUE(call->Failed());
+    EXPECT_THAT(call->Error(), testing::HasSubstr("certificate"));
+    EXPECT_TRUE(stranger.Visits().empty());
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ private:
         Set(CURLOPT_MAXREDIRS, k_maxRedirects);
         Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->message.timeout.count()));
         Set(CURLOPT_NOSIGNAL, 1L);
+        // libcurl's defaults, written out: a server must prove that it is the one named.
+        Set(CURLOPT_SSL_VERIFYPEER, 1L);
+        Set(CURLOPT_SSL_VERIFYHOST, 2L);
         // Otherwise abandoning a transfer waits for its name look-up.
         Set(CURLOPT_QUICK_EXIT, 1L);
     }
