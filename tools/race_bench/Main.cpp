@@ -8,7 +8,9 @@
 #include <iostream>
 #include <limits>
 #include <new>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/time/Clock.h"
 #include "engine/host/Application.h"
@@ -65,8 +67,10 @@ bool ReportBalance() {
     report.Cars();
     report.DriverLevels();
     report.Careers();
-    for (const std::string& fault : report.Faults()) std::cerr << "Out of balance: " << fault << '\n';
-    return report.Faults().empty();
+    report.Verdicts();
+    const std::vector<std::string> faults = report.Faults();
+    for (const std::string& fault : faults) std::cerr << "Out of balance: " << fault << '\n';
+    return faults.empty();
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <iomanip>
+#include <iterator>
 #include <limits>
 #include <numeric>
 #include <ostream>
 #include <set>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -16,6 +18,18 @@ constexpr float k_leastFlatOutLoss = 10.0f;  ///< per cent
 constexpr float k_leastUpgradeGain = 0.1f;   ///< seconds
 constexpr int k_fieldsDealt = 3;
 constexpr int k_mostReplays = 2;
+
+// The rules, as the verdicts name them.
+constexpr std::string_view k_carefulKeepsControl = "careful never spins and keeps to the road, at stats 50";
+constexpr std::string_view k_flatOutCosts = "flat spins or washes out and is 10 % slower, at stats 50";
+constexpr std::string_view k_upgradesHelp = "each upgrade's top level shortens some lap by 0.1 s";
+constexpr std::string_view k_noCarRules = "no car is the fastest on every track";
+constexpr std::string_view k_levelsClimb = "each driver level is faster on average than the one below";
+constexpr std::string_view k_easyStartsWon = "easy: the starting car wins the first event, stock";
+constexpr std::string_view k_easyEndsNeedingUpgrades = "easy: the stock starting car loses the last event";
+constexpr std::string_view k_prizesPayForWins = "easy: earlier prizes, two replays each, buy each win";
+constexpr std::string_view k_eventsCanBeWon = "every event, easy and hard, can be won with every upgrade";
+constexpr std::string_view k_hardIsHarder = "each hard event is harder than its easy one";
 
 std::string Figure(float a_value) {
     return Format("{0:F2}", a_value);
@@ -49,8 +63,28 @@ void BalanceReport::Row(const std::string& a_heading, const std::vector<std::str
     m_out << '\n';
 }
 
-void BalanceReport::Expect(bool a_holds, std::string a_fault) {
-    if (!a_holds) m_faults.push_back(std::move(a_fault));
+void BalanceReport::Expect(std::string_view a_rule, bool a_holds, std::string a_fault) {
+    auto verdict = std::ranges::find(m_verdicts, a_rule, &Verdict::rule);
+    if (verdict == m_verdicts.end()) verdict = m_verdicts.insert(verdict, {.rule = std::string(a_rule)});
+    ++verdict->checks;
+    if (!a_holds) verdict->faults.push_back(std::move(a_fault));
+}
+
+void BalanceReport::Verdicts() {
+    m_out << "VERDICTS\n";
+    for (const Verdict& verdict : m_verdicts) {
+        const std::string outcome = verdict.faults.empty()
+                                        ? Format("holds in all {0}", verdict.checks)
+                                        : Format("FAILS in {0} of {1}", verdict.faults.size(), verdict.checks);
+        m_out << std::left << std::setw(64) << verdict.rule << outcome << '\n';
+    }
+    m_out << '\n';
+}
+
+std::vector<std::string> BalanceReport::Faults() const {
+    std::vector<std::string> faults;
+    for (const Verdict& verdict : m_verdicts) std::ranges::copy(verdict.faults, std::back_inserter(faults));
+    return faults;
 }
 
 void BalanceReport::Tracks() {
@@ -61,9 +95,10 @@ void BalanceReport::Tracks() {
         const float loss = PerCentSlower(flat.seconds, careful.seconds);
         Row(track, {Figure(careful.seconds), ToText(careful.mishaps), Figure(careful.leastMargin), Figure(flat.seconds),
                     ToText(flat.mishaps), Figure(loss)});
-        Expect(careful.mishaps == 0, track + ": the careful driver spins or washes out");
-        Expect(careful.leastMargin >= 0.0f, track + ": the careful driver leaves the road");
-        Expect(flat.mishaps > 0 && loss >= k_leastFlatOutLoss, track + ": never lifting costs too little");
+        Expect(k_carefulKeepsControl, careful.mishaps == 0 && careful.leastMargin >= 0.0f,
+               track + ": the careful driver spins, washes out or leaves the road");
+        Expect(k_flatOutCosts, flat.mishaps > 0 && loss >= k_leastFlatOutLoss,
+               track + ": never lifting costs too little");
     }
     m_out << '\n';
 }
@@ -88,7 +123,7 @@ void BalanceReport::Upgrades() {
         const float most = std::ranges::max(gains);
         const std::string name = EnumName(table.GetUpgradeType());
         Row(name, {Figure(mean), Figure(most)});
-        Expect(most >= k_leastUpgradeGain, name + ": the upgrade shortens no lap");
+        Expect(k_upgradesHelp, most >= k_leastUpgradeGain, name + ": the upgrade shortens no lap");
     }
     m_out << '\n';
 }
@@ -109,7 +144,7 @@ void BalanceReport::Cars() {
         cells[fastest].insert(0, "*");
         Row(track, cells);
     }
-    Expect(winners.size() > 1, "one car is the fastest on every track");
+    Expect(k_noCarRules, winners.size() > 1, "one car is the fastest on every track");
     m_out << '\n';
 }
 
@@ -132,7 +167,10 @@ void BalanceReport::DriverLevels() {
             }
             const float mean = sum / static_cast<float>(m_ground.TrackIds().size() * styles.size());
             cells.push_back(Figure(mean));
-            Expect(mean < below, Format("{0}: level {1} is no faster than the one below", difficulty, level));
+            if (level > 1) {
+                Expect(k_levelsClimb, mean < below,
+                       Format("{0}: level {1} is no faster than the one below", difficulty, level));
+            }
             below = mean;
         }
         Row(difficulty, cells);
@@ -168,11 +206,14 @@ std::vector<float> BalanceReport::Career(const std::string& a_difficulty) {
         for (const float total : totals) cells.push_back(Figure(PerCentSlower(strongest, total)));
         Row(event.Name(), cells);
 
-        Expect(totals.back() < strongest, event.Name() + " cannot be won");
+        Expect(k_eventsCanBeWon, totals.back() < strongest, event.Name() + " cannot be won");
         if (a_difficulty == "Easy") {
-            Expect(affordable < strongest, event.Name() + " needs more than the earlier events pay");
-            if (stockLeads.empty()) Expect(stock < strongest, event.Name() + " is lost in the starting car");
-            if (&event == &events->AllDatas().back()) Expect(stock > weakest, event.Name() + " needs no upgrades");
+            Expect(k_prizesPayForWins, affordable < strongest,
+                   event.Name() + " needs more than the earlier events pay");
+            if (stockLeads.empty())
+                Expect(k_easyStartsWon, stock < strongest, event.Name() + " is lost in the starting car");
+            if (&event == &events->AllDatas().back())
+                Expect(k_easyEndsNeedingUpgrades, stock > weakest, event.Name() + " needs no upgrades");
         }
         stockLeads.push_back(PerCentSlower(strongest, stock));
         earlierPrizes += LeastPrize(event);
@@ -185,6 +226,6 @@ void BalanceReport::Careers() {
     const std::vector<float> easy = Career("Easy");
     const std::vector<float> hard = Career("Hard");
     for (std::size_t i = 0; i < std::min(easy.size(), hard.size()); ++i) {
-        Expect(hard[i] < easy[i], Format("event {0} is no harder on hard", i + 1));
+        Expect(k_hardIsHarder, hard[i] < easy[i], Format("event {0} is no harder on hard", i + 1));
     }
 }

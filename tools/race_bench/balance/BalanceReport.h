@@ -2,6 +2,7 @@
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "race_bench/balance/ProvingGround.h"
@@ -21,16 +22,25 @@ public:
     void DriverLevels();
     /// Easy starts winnable and ends needing upgrades that its prizes pay for; hard is harder, and can be won.
     void Careers();
+    /// Prints whether each rule that the sections checked holds.
+    void Verdicts();
 
-    const std::vector<std::string>& Faults() const { return m_faults; }
+    /// Every broken rule's instances, each naming the rule's subject.
+    std::vector<std::string> Faults() const;
 
 private:
     /// Gives the stock starting car's lead in each event.
     std::vector<float> Career(const std::string& a_difficulty);
     void Row(const std::string& a_heading, const std::vector<std::string>& a_cells);
-    void Expect(bool a_holds, std::string a_fault);
+    void Expect(std::string_view a_rule, bool a_holds, std::string a_fault);
+
+    struct Verdict {
+        std::string rule;
+        int checks = 0;
+        std::vector<std::string> faults;
+    };
 
     std::ostream& m_out;
     ProvingGround m_ground;
-    std::vector<std::string> m_faults;
+    std::vector<Verdict> m_verdicts;  ///< in the order they were first checked
 };

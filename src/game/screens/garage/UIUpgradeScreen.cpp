@@ -47,8 +47,11 @@ void UIUpgradeScreen::RefreshContent(const Boxed& a_payload) {
     for (std::size_t i = 0; i < m_upgradeDatas.size(); ++i) {
         const UpgradeType type = m_upgradeDatas[i].GetUpgradeType();
         m_upgradeStatNames.at(i)->SetText(StringExtensions::ToUpper(EnumName(type)));
-        UIUtils::FillSlot(m_scrollerItems[i], *m_itemTemplate, *m_upgradeButtonsContainer)
-            .Init(m_upgradeDatas[i], game.GetCurrentCarUpgradeLevel(type));
+        UIUpgradePartScrollerItem& item =
+            UIUtils::FillSlot(m_scrollerItems[i], *m_itemTemplate, *m_upgradeButtonsContainer);
+        // Named for its upgrade, as the prices on the buttons can be alike.
+        item.Object().SetName(std::string(EnumName(type)));
+        item.Init(m_upgradeDatas[i], game.GetCurrentCarUpgradeLevel(type));
     }
     RefreshStatValues();
 }
