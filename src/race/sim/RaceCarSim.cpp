@@ -15,6 +15,9 @@ constexpr float k_driftDecayRate = 2.0f;     ///< share lost per second
 constexpr float k_worstDriftGain = 0.15f;    ///< gained in one step, this gives the longest spin-out
 constexpr float k_washOutTurn = 5.0f;        ///< degrees either way
 constexpr float k_leastDirtTraction = 0.5f;  ///< share of the traction that is left at offroad 0
+/// Seconds of a penalty that count as none: 1.5 s less 75 steps of 0.02 s leaves a little in floats, and the car would
+/// be held for a step longer than the penalty lasts.
+constexpr float k_penaltyCrumb = 1e-4f;
 
 const RaceCarSim::StepListeners k_nobody;
 
@@ -163,7 +166,8 @@ float RaceCarSim::Decelerate(float a_deltaTime, const RaceTrack& a_track, float 
                     config.DeccelerationProgressionCurve().Evaluate(a_state.speed / m_topSpeed));
     }
     if (a_state.penaltyTimer <= 0.0f) return rate;
-    a_state.penaltyTimer = std::max(a_state.penaltyTimer - a_deltaTime, 0.0f);
+    a_state.penaltyTimer -= a_deltaTime;
+    if (a_state.penaltyTimer <= k_penaltyCrumb) a_state.penaltyTimer = 0.0f;
     return rate * a_state.penaltyDecelerationFactor;
 }
 
