@@ -42,11 +42,20 @@ TEST_F(GatedControls, GateLocksOutAfterAPressAndWhileScreensLoad) {
 
 TEST_F(GatedControls, PlacedButtonFindsItsScreenAndIsDeafInTheLockoutAndWhileThatCloses) {
     WriteAsset("Next.json", Square("Go", 0, R"("KelvoButton": {"m_actionType": "Next", "m_onClickSound": "Confirm"})"));
-    SpyScreen& screen = ShowScreen(R"({"template": "Next"})");
+    SpyScreen& screen = ShowScreen(R"({"template": "Next"}, )" + Square("Late", 1, R"("CanvasGroup": {})"));
     Tap("Go");
     Click(Middle("Go"));
     EXPECT_EQ(screen.TakeNotes(), "next Go");
     EXPECT_EQ(TakeEvents(), "PlayButtonPressedSound");
+
+    // Made by code, a button has no relay of its own until it is given an action.
+    KelvoButton& late = Get("Late").Object().AddComponent<KelvoButton>();
+    late.SetActionType(ButtonActionType::OnBackButton);
+    Tap("Late");
+    EXPECT_EQ(TakeEvents(), "RaycastAndBack");
+    late.SetAction(ButtonActionType::Next, {}, {}, {});
+    Tap("Late");
+    EXPECT_EQ(screen.TakeNotes(), "next Late");
     Settle();
     screen.Close();
     Click(Middle("Go"));

@@ -1,6 +1,7 @@
 #include "engine/scene/ObjectReader.h"
 
 #include <deque>
+#include <unordered_set>
 
 #include "engine/scene/Layers.h"
 #include "engine/scene/Template.h"
@@ -28,6 +29,7 @@ public:
         for (const auto& [reader, component] : m_unread) {
             component->Type().Read(reader->WithOwner(component->Object()), component->Self());
         }
+        SettlePlacedTemplates();
     }
 
 private:
@@ -43,7 +45,21 @@ private:
 
     std::unique_ptr<SceneObject> CopyTemplate(const DataReader& a_address) {
         a_address.String();
-        return m_templates.emplace_back(a_address.Read<Asset<Template>>())->Root().Clone();
+        auto copy = m_templates.emplace_back(a_address.Read<Asset<Template>>())->Root().Clone();
+        m_placed.push_back(copy.get());
+        return copy;
+    }
+
+    /// A placed template was copied before it had its place, so the checks of the components that the data leaves as
+    /// they were run again, now that everything around them is there.
+    void SettlePlacedTemplates() const {
+        std::unordered_set<const Component*> settled;
+        for (const Unread& entry : m_unread) settled.insert(entry.component);
+        for (SceneObject* placed : m_placed) {
+            for (Component* component : placed->GetComponentsInChildren<Component>(true)) {
+                if (settled.insert(component).second) component->Type().RunAfterRead(component->Self());
+            }
+        }
     }
 
     void ApplyMember(const DataReader& a_member, SceneObject& a_object) {
@@ -83,6 +99,7 @@ private:
     std::deque<std::vector<DataReader>> m_readers;
     std::vector<Unread> m_unread;
     std::vector<Asset<Template>> m_templates;  ///< held so that one placed many times is read once
+    std::vector<SceneObject*> m_placed;        ///< the copies of templates, which live as long as what is read
 };
 
 }  // namespace

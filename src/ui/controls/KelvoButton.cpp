@@ -33,12 +33,15 @@ void KelvoButton::Describe(Fields<KelvoButton>& a_fields) {
     a_fields.FIELD(m_disabledCustomEvents).FIELD(m_delayActionBy).FIELD(m_onClickSound).FIELD(m_disabledSound);
     a_fields.FIELD(m_animationType).FIELD(m_customController).FIELD(m_hapticFeedback).FIELD(m_allowMultitouch);
     a_fields.FIELD(m_parentScreen).FIELD(m_parentItem).METHOD(DelayedOnPointerClick);
+    // The loader fills the relays that the data leaves out, from the whole template or scene as it was read or copied.
+    a_fields.AfterRead([](KelvoButton& a_button) {
+        a_button.FindParentScreen();
+        a_button.FindParentItem();
+    });
 }
 
 void KelvoButton::OnCreate() {
     Button::OnCreate();
-    FindParentScreen();
-    FindParentItem();
     m_animManager = GetComponent<KelvoAnimatedUI>();
     if (m_animManager) m_animManager->ApplyAnimationType(ButtonAnimationType(), m_customController);
     if (ActionType() == Action::Custom) OnClick() = m_customEvents;

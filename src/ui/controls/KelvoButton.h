@@ -14,7 +14,8 @@ class KelvoAnimatedUI;
 class ScreenEventCollector;
 
 /// A button behind the press gate, with one action for when it is interactable and one for when it is not. Only the
-/// Custom action raises OnClick. Unless data names them, the relays that its actions need are the nearest above it.
+/// Custom action raises OnClick. The relays that its actions need are filled when it is read or copied (unless data
+/// names them) and found again when it moves, never looked for when it is created.
 class KelvoButton : public Button {
 public:
     static constexpr auto k_delayedOnPointerClick = "DelayedOnPointerClick";

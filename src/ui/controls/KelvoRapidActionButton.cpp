@@ -35,11 +35,12 @@ void KelvoRapidActionButton::Describe(Fields<KelvoRapidActionButton>& a_fields) 
     a_fields.FIELD(m_buttonDownSound).FIELD(m_buttonUpSound).FIELD(m_triggerSound).FIELD(m_disabledSound);
     a_fields.FIELD(m_isPressureSensitive).FIELD(m_useBlendTree).FIELD(m_minPressure).FIELD(m_maxPressure);
     a_fields.FIELD(m_sampleTime).FIELD(m_keyMappings).FIELD(m_parentScreen);
+    // As for KelvoButton: the loader fills the relay, the button does not look for it when it is created.
+    a_fields.AfterRead(&KelvoRapidActionButton::FindParentScreen);
 }
 
 void KelvoRapidActionButton::OnCreate() {
     KelvoEventTrigger::OnCreate();
-    FindParentScreen();
     m_animManager = GetComponent<KelvoAnimatedUI>();
     if (m_animManager) m_animManager->ApplyAnimationType(ButtonAnimationType(), m_customController);
     if (auto* sleeper = GetComponent<UISleepUpdate>()) sleeper->SetTargetScript(this);

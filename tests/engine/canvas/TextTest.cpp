@@ -4,6 +4,7 @@
 #include "engine/canvas/text/Font.h"
 #include "engine/canvas/text/Languages.h"
 #include "engine/canvas/text/Text.h"
+#include "engine/render/RenderSystem.h"
 
 class Texts : public CanvasTest {
 protected:
@@ -74,3 +75,63 @@ TEST_F(Texts, LanguageSwitchTellsComponentsAndSurvivesABadFile) {
     EXPECT_TRUE(m_log.Take("DE.xml"));
     EXPECT_EQ(Languages::Current().Get("HI"), "Olá & tchau");
 }
+
+/// Renders a label in a window of the given size.
+class SharpText : public CanvasTest, public testing::WithParamInterface<IVec2> {
+protected:
+    SharpText() : CanvasTest({.size = GetParam(), .graphics = true}) {}
+
+    struct Edges {
+        int count = 0;
+        int widest = 0;  ///< pixels between one below a tenth of full coverage and one above nine tenths
+    };
+
+    /// The sides of the upright strokes, along the rows of the middle half of the inked height.
+    Edges UprightEdges(std::string_view a_label) {
+        Step();
+        const Bitmap frame = RenderSystem::Current().ReadPixels();
+        const Rect bounds = Get(a_label).ScreenBounds();
+        const int left = FloorToInt(bounds.Min().x);
+        const int right = CeilToInt(bounds.Max().x);
+        const auto coverage = [&](int a_x, int a_y) { return frame.At(a_x, a_y).r / 255.0f; };
+        std::vector<int> inked;
+        for (int y = 0; y < frame.Size().y; ++y) {
+            for (int x = left; x < right; ++x) {
+                if (coverage(x, y) >= 0.9f) {
+                    inked.push_back(y);
+                    break;
+                }
+            }
+        }
+        Edges edges;
+        if (inked.empty()) return edges;
+        const int height = inked.back() - inked.front();
+        for (int y = inked.front() + height / 4; y <= inked.back() - height / 4; ++y) {
+            int lastClear = -1;  // the last pixel that was clearly inside or outside, and which it was
+            bool wasInside = false;
+            for (int x = left; x < right; ++x) {
+                const float value = coverage(x, y);
+                if (value > 0.1f && value < 0.9f) continue;
+                const bool inside = value >= 0.9f;
+                if (lastClear >= 0 && inside != wasInside) {
+                    ++edges.count;
+                    edges.widest = std::max(edges.widest, x - lastClear - 1);
+                }
+                lastClear = x;
+                wasInside = inside;
+            }
+        }
+        return edges;
+    }
+};
+
+TEST_P(SharpText, SidesOfStrokesTakeAtMostTwoPixelsAtAnySize) {
+    Show(R"({"name": "Label", "UIRect": {"width": 300, "height": 60},
+             "Text": {"m_text": "HIH lil", "m_fontSize": 24, "m_wrap": false}})");
+    const Edges edges = UprightEdges("Label");
+    EXPECT_GT(edges.count, 50);
+    EXPECT_LE(edges.widest, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, SharpText, testing::Values(IVec2(1280, 720), IVec2(3840, 2160)),
+                         [](const auto& a_info) { return Format("{0}x{1}", a_info.param.x, a_info.param.y); });

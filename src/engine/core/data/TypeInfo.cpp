@@ -57,7 +57,11 @@ void TypeInfo::Copy(const void* a_from, void* a_to, const Remapping& a_remapping
     for (const FieldInfo& field : m_fields) {
         field.valueType->copy(field.locate(const_cast<void*>(a_from)), field.locate(a_to), a_remapping);
     }
-    for (const auto& step : m_afterRead) step(a_to);
+    RunAfterRead(a_to);
+}
+
+void TypeInfo::RunAfterRead(void* a_object) const {
+    for (const auto& step : m_afterRead) step(a_object);
 }
 
 void TypeInfo::Inherit(const TypeInfo& a_base, void* (*a_upcast)(void*)) {

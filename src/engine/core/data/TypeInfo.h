@@ -68,6 +68,8 @@ public:
     void Read(const DataReader& a_reader, void* a_object) const;
     Json Write(const void* a_object) const;
     void Copy(const void* a_from, void* a_to, const Remapping& a_remapping) const;
+    /// Runs the class's checks alone, for an object whose surroundings have changed since it was read or copied.
+    void RunAfterRead(void* a_object) const;
 
 private:
     template <class T>
