@@ -1,5 +1,12 @@
+#include <filesystem>
+#include <set>
+
+#include <gmock/gmock.h>
+
 #include "engine/canvas/graphics/Image.h"
 #include "engine/canvas/text/Languages.h"
+#include "engine/core/Files.h"
+#include "engine/scene/Assets.h"
 #include "ui/UITest.h"
 #include "ui/displays/AnimatedNumber.h"
 #include "ui/displays/FillBar.h"
@@ -83,6 +90,34 @@ TEST_F(Displays, MissingKeysShowInMagentaUntilALanguageHasThem) {
     Languages::Current().Switch("FR");
     EXPECT_EQ(Shown(), "Oui, Zoë");
     EXPECT_EQ(label.GetColor(), k_black);
+}
+
+/// The files among those that hold a label driven by a key.
+void FindKeyedLabels(const Json& a_json, const std::string& a_file, std::set<std::string>& a_found) {
+    if (const auto* items = a_json.AsArray()) {
+        for (const Json& item : *items) FindKeyedLabels(item, a_file, a_found);
+    }
+    const auto* members = a_json.AsObject();
+    if (!members) return;
+    for (const auto& [key, value] : *members) {
+        if (key == "m_isLocalised" && value.AsBool() == true) a_found.insert(a_file);
+        FindKeyedLabels(value, a_file, a_found);
+    }
+}
+
+TEST_F(Displays, ShippedLabelsShowTheirOwnTexts) {
+    // The game installs no texts, so a label that a key drove would show the key's name in magenta.
+    const Path assets = Assets::FindFile("fonts.json")->parent_path();
+    std::set<std::string> keyed;
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(assets)) {
+        if (entry.path().extension() != ".json") continue;
+        ++files;
+        const std::string name = entry.path().lexically_relative(assets).string();
+        FindKeyedLabels(Json::Parse(Files::Read(entry.path()).value_or(""), name), name, keyed);
+    }
+    EXPECT_GT(files, 100);
+    EXPECT_THAT(keyed, testing::IsEmpty());
 }
 
 TEST_F(Displays, LongLineIsCutFromTheRightWhateverItsAlignment) {

@@ -37,11 +37,14 @@ TEST_F(Drivers, FastForwardEndsAtOnceAndALoopRunsOnlyWhileItCanBeSeen) {
     Driver().FastForward("Fade");
     Step();
     EXPECT_EQ(Get<Image>("Part").GetColor().a, 0.0f);
-    Driver().SetTrigger("Pulse");
-    for (const bool shown : {true, false, true}) {
+    // So a transition that ends in a loop never completes while it can be seen.
+    bool ended = false;
+    Driver().SetTrigger("Pulse", [&] { ended = true; });
+    for (const auto& [shown, hasEnded] : {std::pair{true, false}, {false, true}, {true, true}}) {
         canvas.SetEnabled(shown);
         Settle();
         EXPECT_EQ(IsAwake(), shown);
+        EXPECT_EQ(ended, hasEnded) << shown;
     }
 }
 
