@@ -13,6 +13,7 @@
 #include "ui/displays/KelvoAnimatedValueText.h"
 #include "ui/displays/UIProgressBar.h"
 #include "ui/text/KelvoTextPro.h"
+#include "ui/text/LanguageLookup.h"
 
 class Displays : public UITest {
 protected:
@@ -118,6 +119,17 @@ TEST_F(Displays, ShippedLabelsShowTheirOwnTexts) {
     }
     EXPECT_GT(files, 100);
     EXPECT_THAT(keyed, testing::IsEmpty());
+}
+
+TEST_F(Displays, LanguageIsFoundByItsCodeOrForAnyCountry) {
+    for (const char* file : {"languages/EN-GB.xml", "languages/EN-US.xml", "languages/FR.xml"})
+        WriteAsset(file, "<entries/>");
+    const std::tuple<const char*, const char*, bool, LanguageCode> cases[] = {
+        {"EN", "", true, LanguageCode::EN_GB},    {"EN", "", false, LanguageCode::None},
+        {"EN", "US", false, LanguageCode::EN_US}, {"EN", "AU", true, LanguageCode::None},
+        {"FR", "", false, LanguageCode::FR},      {"E", "", true, LanguageCode::None}};
+    for (const auto& [language, country, anyCountry, code] : cases)
+        EXPECT_EQ(GetLanguageEnumIfAvailable(language, country, anyCountry), code) << language << country;
 }
 
 TEST_F(Displays, LongLineIsCutFromTheRightWhateverItsAlignment) {
