@@ -222,11 +222,27 @@ private:
         m_taken.Take(a_point, a_figure.radius * a_crowding);
     }
 
+    /// Whether a low thing, which takes the shape of the ground, would hang down a drop at the edge of its footprint.
+    bool WouldHangOverDrop(const Figure& a_figure, Vec2 a_point) const {
+        if (a_figure.height >= k_drapedHeight) return false;
+        const auto [middle, normal] = m_terrain->At(a_point);
+        const Vec2 rise = -Vec2(normal.x, normal.z) / normal.y;  ///< of the ground's plane, metres a metre
+        constexpr int k_directions = 8;
+        for (int i = 0; i < k_directions; ++i) {
+            const float angle = 2.0f * k_pi * static_cast<float>(i) / k_directions;
+            const Vec2 step = a_figure.radius * Vec2(std::cos(angle), std::sin(angle));
+            const float planeHeight = middle.y + glm::dot(rise, step);
+            if (std::abs(m_terrain->At(a_point + step).position.y - planeHeight) > 0.5f * a_figure.height) return true;
+        }
+        return false;
+    }
+
     /// Stands a model beside the road if there is room for that share of its radius on dry, fairly level ground.
     bool Offer(const std::string& a_model, float a_along, float a_across, float a_crowding = 0.45f) {
         const Site site = SiteFor(Make(a_model), a_along, a_across, 0.0f);
         const auto [position, normal] = m_terrain->At(site.point);
         if (position.y < m_terrain->WaterLevel() + 0.5f || normal.y < 0.9f) return false;
+        if (WouldHangOverDrop(site.figure, site.point)) return false;
         if (!m_taken.IsFree(site.point, site.figure.radius * a_crowding) || !LeavesRoadInView(site)) return false;
         Stand(site.figure, site.point, site.yaw, a_crowding);
         return true;
@@ -327,7 +343,8 @@ private:
 
             const Site site{Make(a_scatter.model, m_random.Range(a_scatter.scale.x, a_scatter.scale.y)), point,
                             m_random.Range(0.0f, 360.0f)};
-            if (m_taken.IsFree(point, site.figure.radius * a_scatter.crowding) && LeavesRoadInView(site)) {
+            if (m_taken.IsFree(point, site.figure.radius * a_scatter.crowding) &&
+                !WouldHangOverDrop(site.figure, point) && LeavesRoadInView(site)) {
                 Stand(site.figure, point, site.yaw, a_scatter.crowding);
             }
         }
