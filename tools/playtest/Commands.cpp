@@ -8,6 +8,7 @@
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
+#include "presentation/rendering/DeviceQuality.h"
 
 namespace {
 
@@ -91,6 +92,12 @@ void Drive(Player& a_player, std::string_view a_style) {
     DriveToTheFinish(a_player, a_style == "careful" ? ThrottlePolicy::Careful() : ThrottlePolicy::FlatOut());
 }
 
+void SetQuality(Player&, std::string_view a_tier) {
+    const auto tier = ParseEnum<DeviceQuality::Quality>(a_tier);
+    if (!tier) throw CommandError("usage: quality Low|Medium|High|VeryHigh");
+    DeviceQuality::SetQuality(*tier);
+}
+
 struct Command {
     std::string_view name;
     void (*run)(Player&, std::string_view a_arguments);
@@ -102,6 +109,7 @@ constexpr Command k_commands[] = {
     {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
     {"key", PressOrReleaseKey}, {"drive", Drive},
     {"background", Background},
+    {"quality", SetQuality},
 };
 
 }  // namespace

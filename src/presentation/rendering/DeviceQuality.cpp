@@ -57,6 +57,11 @@ void DeviceQuality::ApplyQuality() {
         scales.particles, ScreenResolutionScale(), ActiveScreenWidth(), ActiveScreenHeight());
 }
 
+void DeviceQuality::SetQuality(Quality a_quality) {
+    Get().m_quality = a_quality;
+    ApplyQuality();
+}
+
 void DeviceQuality::ApplyVSyncSettings() {
     QualityLevels::Current().SetVerticalSyncCount(2);
 }

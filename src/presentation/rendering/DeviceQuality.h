@@ -14,6 +14,8 @@ public:
     /// Notes the screen's size, then chooses the tier and applies it.
     static void Create();
     static void ApplyQuality();
+    /// Puts the device on another tier, as a tester compares them.
+    static void SetQuality(Quality a_quality);
     static void ApplyVSyncSettings();
 
     static Quality GetQuality() { return Get().m_quality; }

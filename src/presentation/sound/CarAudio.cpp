@@ -50,6 +50,19 @@ void CarAudio::OnCreate() {
     m_audioSourceCarSkid = AddSource(raceGroup);
 }
 
+// The race controller outlives a change of car.
+void CarAudio::OnDestroy() {
+    if (m_raceManager) {
+        m_raceManager->OnRewindStateChanged.RemoveAll(this);
+        m_raceManager->OnRaceStateChange.RemoveAll(this);
+        m_raceManager->OnRaceStartEvent.RemoveAll(this);
+    }
+    if (m_car) {
+        m_car->OnGearChange.RemoveAll(this);
+        m_car->OnRoadSurfaceChange.RemoveAll(this);
+    }
+}
+
 void CarAudio::OnUpdate() {
     UpdateEngineAudio(false);
     m_gearChangeTimer += Time::Delta();

@@ -44,6 +44,7 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
     void OnDisable() override { StopWaterLoop(); }
+    void OnDestroy() override;
 
     void OnGearChange();
     void OnRoadSurfaceTypeChanged(RoadSurfaceType a_surface);

@@ -77,3 +77,21 @@ TEST_F(RenderPath, WithoutASecondCameraTheSceneGoesStraightToTheWindow) {
 }
 
 }  // namespace
+
+using DeviceTiers = EngineTest;
+
+TEST_F(DeviceTiers, SoftwareRenderersDrawAtTheMediumTier) {
+    const std::pair<const char*, DeviceQuality::Quality> cases[] = {
+        {"softpipe", DeviceQuality::Quality::Medium},
+        {"llvmpipe (LLVM 15.0.6, 256 bits)", DeviceQuality::Quality::Medium},
+        {"Software Rasterizer", DeviceQuality::Quality::Medium},
+        {"Google SwiftShader", DeviceQuality::Quality::Medium},
+        {"Mali-400 MP", DeviceQuality::Quality::Low},
+        {"NVIDIA GeForce RTX 3060", DeviceQuality::Quality::VeryHigh}};
+    for (const auto& [chip, tier] : cases) {
+        Restart();
+        FixedDevice::Install().facts.graphics.name = chip;
+        DeviceQuality::Create();
+        EXPECT_EQ(DeviceQuality::GetQuality(), tier) << chip;
+    }
+}

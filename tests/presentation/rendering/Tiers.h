@@ -7,7 +7,7 @@
 
 /// Starts up as a machine of that tier does. Once for each world.
 inline void BecomeTier(int a_tier) {
-    constexpr std::array k_chips{"softpipe", "llvmpipe", "Fixed graphics", "NVIDIA GeForce"};
+    constexpr std::array k_chips{"Mali-400 MP", "llvmpipe", "Fixed graphics", "NVIDIA GeForce"};
     FixedDevice::Install().facts.graphics.name = k_chips.at(a_tier);
     DeviceQuality::Create();
 }
