@@ -3,12 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <span>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Files.h"
 #include "presentation/StagedRace.h"
 #include "presentation/sound/CarAudio.h"
 #include "presentation/sound/SoundTest.h"
@@ -96,6 +98,11 @@ TEST_F(CarAudioTest, ARecordedLapFollowsTheRevolutionsWithoutClicksOrClipping) {
         revolutions.emplace_back(heard.samples.size(), Car().EngineRPM());
         return false;
     });
+
+    // To listen to the lap, or to look at it: FEATHERFOOT_LAP_WAV=lap.wav presentation_tests --gtest_filter=*Lap*
+    if (const char* file = std::getenv("FEATHERFOOT_LAP_WAV")) {
+        ASSERT_TRUE(Files::Write(std::filesystem::absolute(file), heard.ToWav()));
+    }
 
     int compared = 0;
     constexpr std::size_t k_window = 8;
