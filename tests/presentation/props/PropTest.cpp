@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 #include "presentation/StagedRace.h"
 #include "presentation/props/PropController.h"
@@ -159,6 +161,14 @@ TEST_F(PropsInARace, TheCarSmashesACrateOnTheRoadAndThePiecesLandOnTheGround) {
     for (const auto& piece : crate.FindChild("Debris")->Children()) {
         EXPECT_NEAR(piece->GetTransform().Position().y, place.y, 1.5f) << piece->Name();
     }
+}
+
+TEST_F(PropsInARace, ACarThatSpinsOutFlatOutBreaksThePropsByTheCorners) {
+    StartRace("RedMesa");
+    DriveUntil([] { return false; }, ThrottlePolicy::FlatOut());
+    EXPECT_TRUE(m_log.Take("Collision Prop: "));
+    const auto props = Scenes::Current().FindComponents<PropController>();
+    EXPECT_GT(std::ranges::count_if(props, &PropController::IsBroken), 0);
 }
 
 }  // namespace
