@@ -108,8 +108,7 @@ constexpr Command k_commands[] = {
     {"until", WaitForName},     {"tap", Tap},
     {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
     {"key", PressOrReleaseKey}, {"drive", Drive},
-    {"background", Background},
-    {"quality", SetQuality},
+    {"background", Background}, {"quality", SetQuality},
 };
 
 }  // namespace
