@@ -7,6 +7,7 @@
 #include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
 #include "support/EngineTest.h"
 #include "support/Frames.h"
@@ -153,6 +154,27 @@ TEST_F(Drawing, ALineIsDrawnAlongItsPointsAtItsWidth) {
     EXPECT_TRUE(WindowShows({0.3f, 0.53f}, Color32()));
     EXPECT_TRUE(WindowShows({0.5f, 0.6f}, k_pureBlue));
     EXPECT_TRUE(WindowShows({0.85f, 0.5f}, k_pureBlue));
+}
+
+TEST_F(Drawing, ASpriteShowsWhatAnotherCameraDrewIntoATexture) {
+    AddQuad({0, 0, 2}, "Scenery", "#FF0000").GetTransform().SetLocalScale(Vec3(4.0f));
+    Camera& painter = AddCamera();
+    painter.SetCullingMask(LayerMask::Only(0));
+    painter.SetOrder(-1.0f);
+    const auto canvas = std::make_shared<RenderTexture>(RenderTexture::Options{.size = {16, 16}, .depthBits = 16});
+    painter.SetTarget(canvas);
+    m_camera.SetCullingMask(LayerMask::Only(1));
+
+    auto& sprite = Spawn<SpriteRenderer>();
+    sprite.SetSprite(std::make_shared<Sprite>(canvas));
+    sprite.SetColor(Color{1, 1, 1, 0.5f});
+    sprite.Object().SetLayer(1);
+    sprite.GetTransform().SetPosition({0, 0, 2});
+    sprite.GetTransform().SetLocalScale(Vec3(10.0f));  // 16 pixels at 100 a unit, 1.6 across
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, Color{0.5f, 0, 0.5f, 1})) << "red, half over blue";
+    EXPECT_TRUE(WindowShows({0.05f, 0.05f}, k_pureBlue));
+    EXPECT_TRUE(WindowShows({0.85f, 0.85f}, Color{0.5f, 0, 0.5f, 1}));
 }
 
 Asset<Texture> Plain(Color32 a_color) {
