@@ -28,6 +28,7 @@ constexpr std::string_view k_levelsClimb = "each driver level is faster on avera
 constexpr std::string_view k_easyStartsWon = "easy: the starting car wins the first event, stock";
 constexpr std::string_view k_easyEndsNeedingUpgrades = "easy: the stock starting car loses the last event";
 constexpr std::string_view k_prizesPayForWins = "easy: earlier prizes, two replays each, buy each win";
+constexpr std::string_view k_hardPrizesPayForWins = "hard: after the easy career, the same buys each win";
 constexpr std::string_view k_eventsCanBeWon = "every event, easy and hard, can be won with every upgrade";
 constexpr std::string_view k_hardIsHarder = "each hard event is harder than its easy one";
 
@@ -178,15 +179,14 @@ void BalanceReport::DriverLevels() {
     m_out << '\n';
 }
 
-std::vector<float> BalanceReport::Career(const std::string& a_difficulty) {
+BalanceReport::CareerOutcome BalanceReport::Career(const std::string& a_difficulty, int a_coinsBefore) {
     const auto events = Assets::Require<RaceEventDataList>("catalogues/Events" + a_difficulty);
     const auto drivers = Assets::Require<AIData>("catalogues/AI" + a_difficulty);
     const auto car = GameSetting<std::string>("Game", "m_startingPlayerCar");
-    const int startingCoins = GameSetting<int>("CurrencyManager", "m_startingCoins");
+    const bool isEasy = a_difficulty == "Easy";
 
     Row(a_difficulty + ": LEAD, %", {"to beat s", "stock", "no replay", "1 replay", "2 replays", "all upgrades"});
-    std::vector<float> stockLeads;
-    int earlierPrizes = 0;
+    CareerOutcome outcome;
     for (const RaceEventData& event : events->AllDatas()) {
         std::vector<float> fields;
         for (int seed = 1; seed <= k_fieldsDealt; ++seed) fields.push_back(m_ground.TotalToBeat(event, *drivers, seed));
@@ -198,7 +198,7 @@ std::vector<float> BalanceReport::Career(const std::string& a_difficulty) {
         const float stock = totalWith(0);
         std::vector<float> totals{stock};
         for (int runs = 1; runs <= 1 + k_mostReplays; ++runs) {
-            totals.push_back(totalWith(startingCoins + runs * earlierPrizes));
+            totals.push_back(totalWith(a_coinsBefore + runs * outcome.leastPrizes));
         }
         const float affordable = totals.back();
         totals.push_back(totalWith(std::numeric_limits<int>::max()));
@@ -207,25 +207,28 @@ std::vector<float> BalanceReport::Career(const std::string& a_difficulty) {
         Row(event.Name(), cells);
 
         Expect(k_eventsCanBeWon, totals.back() < strongest, event.Name() + " cannot be won");
-        if (a_difficulty == "Easy") {
-            Expect(k_prizesPayForWins, affordable < strongest,
-                   event.Name() + " needs more than the earlier events pay");
-            if (stockLeads.empty())
-                Expect(k_easyStartsWon, stock < strongest, event.Name() + " is lost in the starting car");
-            if (&event == &events->AllDatas().back())
-                Expect(k_easyEndsNeedingUpgrades, stock > weakest, event.Name() + " needs no upgrades");
+        Expect(isEasy ? k_prizesPayForWins : k_hardPrizesPayForWins, affordable < strongest,
+               Format("{0}: {1} needs more than the earlier events pay", a_difficulty, event.Name()));
+        if (isEasy && outcome.stockLeads.empty()) {
+            Expect(k_easyStartsWon, stock < strongest, event.Name() + " is lost in the starting car");
         }
-        stockLeads.push_back(PerCentSlower(strongest, stock));
-        earlierPrizes += LeastPrize(event);
+        if (isEasy && &event == &events->AllDatas().back()) {
+            Expect(k_easyEndsNeedingUpgrades, stock > weakest, event.Name() + " needs no upgrades");
+        }
+        outcome.stockLeads.push_back(PerCentSlower(strongest, stock));
+        outcome.leastPrizes += LeastPrize(event);
     }
     m_out << '\n';
-    return stockLeads;
+    return outcome;
 }
 
 void BalanceReport::Careers() {
-    const std::vector<float> easy = Career("Easy");
-    const std::vector<float> hard = Career("Hard");
-    for (std::size_t i = 0; i < std::min(easy.size(), hard.size()); ++i) {
-        Expect(k_hardIsHarder, hard[i] < easy[i], Format("event {0} is no harder on hard", i + 1));
+    const int startingCoins = GameSetting<int>("CurrencyManager", "m_startingCoins");
+    const CareerOutcome easy = Career("Easy", startingCoins);
+    // The game starts on easy, so a player comes to hard with what the easy career paid.
+    const CareerOutcome hard = Career("Hard", startingCoins + easy.leastPrizes);
+    for (std::size_t i = 0; i < std::min(easy.stockLeads.size(), hard.stockLeads.size()); ++i) {
+        Expect(k_hardIsHarder, hard.stockLeads[i] < easy.stockLeads[i],
+               Format("event {0} is no harder on hard", i + 1));
     }
 }

@@ -29,8 +29,14 @@ public:
     std::vector<std::string> Faults() const;
 
 private:
-    /// Gives the stock starting car's lead in each event.
-    std::vector<float> Career(const std::string& a_difficulty);
+    struct CareerOutcome {
+        std::vector<float> stockLeads;  ///< per cent, of the stock starting car in each event
+        int leastPrizes = 0;            ///< coins that finishing every event once pays at the least
+    };
+
+    /// Drives each event with the upgrades that the coins before it and the prizes of the events before, played up to
+    /// three times, buy.
+    CareerOutcome Career(const std::string& a_difficulty, int a_coinsBefore);
     void Row(const std::string& a_heading, const std::vector<std::string>& a_cells);
     void Expect(std::string_view a_rule, bool a_holds, std::string a_fault);
 
