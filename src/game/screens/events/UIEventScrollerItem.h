@@ -19,6 +19,7 @@ public:
 
     /// The lock that the next Init starts from.
     void SetLocked(bool a_locked) { m_eventLocked = a_locked; }
+    bool IsLocked() const { return m_eventLocked; }
     /// Winning the previous event unlocks the card.
     void Init(const RaceEventData* a_raceEventData, int a_previousEventBestFinish);
     void UpdateUIBasedOnLockedState();

@@ -13,8 +13,9 @@ namespace Practice {
 namespace {
 
 constexpr int k_laps = 1;
-constexpr Color k_slower{1.0f, 0.0f, 0.0f, 1.0f};
-constexpr Color k_faster{0.0f, 0.0f, 1.0f, 1.0f};
+// The menus' own red and blue: a pure red or blue glares on their cream panels.
+constexpr Color k_slower{232.0f / 255.0f, 65.0f / 255.0f, 60.0f / 255.0f, 1.0f};
+constexpr Color k_faster{30.0f / 255.0f, 150.0f / 255.0f, 232.0f / 255.0f, 1.0f};
 
 void ShowResults(const RaceManager::RaceResultData& /*a_result*/) {
     UIUtils::Screens().OpenScreen(ScreenNames::PracticeResultsScreen);

@@ -1,0 +1,169 @@
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/canvas/text/Text.h"
+#include "engine/scene/Scenes.h"
+#include "foundation/prefs/KelvoPlayerPrefs.h"
+#include "game/Game.h"
+#include "game/career/CurrencyManager.h"
+#include "game/career/RaceEventManager.h"
+#include "game/screens/UIData.h"
+#include "game/screens/UIUtils.h"
+#include "game/screens/common/UIYesNoPopup.h"
+#include "game/screens/events/UIEventScrollerItem.h"
+#include "game/screens/garage/UIUpgradePartScrollerItem.h"
+#include "game/screens/practice/Practice.h"
+#include "support/EngineTest.h"
+#include "ui/screens/KelvoScreenManager.h"
+#include "ui/text/KelvoTextPro.h"
+
+namespace {
+
+/// The shipped main scene on easy, with its screens, at the home screen.
+class ScreensTest : public EngineTest {
+protected:
+    ScreensTest() {
+        EXPECT_TRUE(Scenes::Current().Load("MainScene"));
+        Game::Current().SetDifficulty(true);
+        RunFor(2.0);
+    }
+
+    static KelvoScreenManager& Screens() { return UIUtils::Screens(); }
+    static CurrencyManager& Wallet() { return Game::Current().GetCurrencyManager(); }
+
+    /// Every component of that type under the open screen.
+    template <class T>
+    std::vector<T*> OnScreen(ScreenNames a_screen) {
+        Screens().OpenScreen(a_screen);
+        Step(30);
+        return Screens().GetScreenInstance(a_screen)->GetComponentsInChildren<T>();
+    }
+
+    static std::vector<std::string> TextsOf(PopupNames a_popup) {
+        std::vector<std::string> texts;
+        for (const Text* text : Screens().GetPopupInstance(a_popup)->GetComponentsInChildren<KelvoTextPro>())
+            texts.push_back(text->GetText());
+        return texts;
+    }
+
+    /// What the confirmation hands back when answered so; nullopt while it is open.
+    std::optional<BoxedArray> Answer(void (UIYesNoPopup::*a_button)()) {
+        std::optional<BoxedArray> answer;
+        Screens().OpenPopup(PopupNames::YesNoConfirmation,
+                            UIYesNoPopup::YesNoPopupPayloadData{.m_title = "Sure?", .m_contents = "Really?"},
+                            [&answer](const BoxedArray& a_closeData) { answer = a_closeData; });
+        Step(30);
+        auto* popup = static_cast<UIYesNoPopup*>(Screens().GetPopupInstance(PopupNames::YesNoConfirmation));
+        (popup->*a_button)();
+        Step(30);
+        return answer;
+    }
+};
+
+TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
+    const auto lockStates = [this] {
+        std::vector<bool> locks;
+        for (const UIEventScrollerItem* card : OnScreen<UIEventScrollerItem>(ScreenNames::EventSelectScreen))
+            locks.push_back(card->IsLocked());
+        Screens().OpenScreen(ScreenNames::HomeScreen);
+        Step(30);
+        return locks;
+    };
+    const std::vector<bool> fresh = lockStates();
+    ASSERT_GE(fresh.size(), 3u);
+    EXPECT_FALSE(fresh[0]);
+    EXPECT_TRUE(std::all_of(fresh.begin() + 1, fresh.end(), [](bool a_locked) { return a_locked; }));
+
+    const auto events = Game::Current().GetRaceEventDataList().AllDatas();
+    KelvoPlayerPrefs::SetInt(std::string(RaceEventManager::k_bestFinishInEventPrefsKey) + events[0].Guid().ToString(),
+                             1);
+    KelvoPlayerPrefs::SetInt(std::string(RaceEventManager::k_bestFinishInEventPrefsKey) + events[1].Guid().ToString(),
+                             2);
+    const std::vector<bool> afterAWin = lockStates();
+    EXPECT_EQ(afterAWin.size(), fresh.size());
+    EXPECT_FALSE(afterAWin[1]);
+    EXPECT_TRUE(afterAWin[2]);
+}
+
+TEST_F(ScreensTest, TheConfirmationAnswersWithItsOneDecision) {
+    const std::optional<BoxedArray> yes = Answer(&UIYesNoPopup::OnOkButtonPressed);
+    const std::optional<BoxedArray> no = Answer(&UIYesNoPopup::OnCancelButtonPressed);
+    ASSERT_TRUE(yes && no);
+    ASSERT_EQ(yes->size(), 1u);
+    ASSERT_EQ(no->size(), 1u);
+    EXPECT_EQ(yes->front().As<bool>(), true);
+    EXPECT_EQ(no->front().As<bool>(), false);
+    EXPECT_FALSE(Screens().IsPopupOpen(PopupNames::YesNoConfirmation));
+    for (const BoxedArray& closeData : {BoxedArray{}, BoxedArray{false}, BoxedArray{1}})
+        EXPECT_FALSE(UIYesNoPopup::IsYes(closeData));
+    EXPECT_TRUE(UIYesNoPopup::IsYes({true}));
+}
+
+TEST_F(ScreensTest, AnUpgradeTakesExactlyItsPriceAndRefusesWhatCannotBePaid) {
+    std::vector<UIUpgradePartScrollerItem*> items = OnScreen<UIUpgradePartScrollerItem>(ScreenNames::UpgradeScreen);
+    ASSERT_FALSE(items.empty());
+    const int level = Game::Current().GetCurrentCarUpgradeLevel(UpgradeType::Acceleration);
+    Wallet().SetCurrency(CurrencyType::Coins, 99);
+    items[0]->Refresh();
+    items[0]->OnItemPressed();
+    Step(30);
+    EXPECT_TRUE(Screens().IsPopupOpen(PopupNames::GenericInfo));
+    EXPECT_EQ(TextsOf(PopupNames::GenericInfo).front(), "Not Enough Coins!");
+    EXPECT_EQ(Game::Current().GetCurrentCarUpgradeLevel(UpgradeType::Acceleration), level);
+    Screens().ClosePopup(PopupNames::GenericInfo);
+
+    Wallet().SetCurrency(CurrencyType::Coins, 100);
+    items[0]->Refresh();
+    items[0]->OnItemPressed();
+    EXPECT_EQ(Wallet().Coins(), 0);
+    EXPECT_EQ(Game::Current().GetCurrentCarUpgradeLevel(UpgradeType::Acceleration), level + 1);
+}
+
+TEST_F(ScreensTest, APracticeSplitIsSignedAndColouredBySide) {
+    Text& label = Spawn<Text>();
+    Practice::ShowSplit(label, 0.5f);
+    EXPECT_EQ(label.GetText(), "+0.50");
+    const Color slower = label.GetColor();
+    Practice::ShowSplit(label, -1.25f);
+    EXPECT_EQ(label.GetText(), "-1.25");
+    EXPECT_NE(label.GetColor(), slower);
+    EXPECT_GT(slower.r, slower.b);
+    EXPECT_TRUE(Practice::IsNewPersonalBest(std::numeric_limits<float>::infinity()));
+    EXPECT_TRUE(Practice::IsNewPersonalBest(-0.01f));
+    EXPECT_FALSE(Practice::IsNewPersonalBest(0.0f));
+}
+
+class UIDataTest : public EngineTest {};
+
+TEST_F(UIDataTest, BoostAmountsReadAndColourByTheirOwnThresholds) {
+    const std::tuple<BoostType, int, std::string_view> texts[] = {{BoostType::RacingLine, 1, "1 Stage"},
+                                                                  {BoostType::RacingLine, 2, "2 Stages"},
+                                                                  {BoostType::Rewind, 3, "x3"},
+                                                                  {BoostType::Speed, 15, "+15%"}};
+    for (const auto& [type, amount, text] : texts) EXPECT_EQ(UIData::GetBoostAmountString(type, amount), text);
+
+    WriteAsset("catalogues/ThreeShades.json", R"({"m_boostAmountColours": ["#FF0000", "#00FF00", "#0000FF"]})");
+    const Asset<UIData> shades = Assets::Require<UIData>("catalogues/ThreeShades");
+    const Color colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}};
+    const std::tuple<BoostType, int, int> cases[] = {
+        {BoostType::RacingLine, 0, 0},   {BoostType::RacingLine, 1, 1},    {BoostType::RacingLine, 2, 2},
+        {BoostType::Rewind, 1, 0},       {BoostType::Rewind, 2, 1},        {BoostType::Rewind, 3, 2},
+        {BoostType::Acceleration, 0, 0}, {BoostType::Acceleration, 19, 1}, {BoostType::Acceleration, 20, 2}};
+    for (const auto& [type, amount, entry] : cases)
+        EXPECT_EQ(shades->GetBoostAmountColour(type, amount), colours[entry]) << EnumName(type) << " " << amount;
+}
+
+TEST(UIUtils, PositionsReadAsOrdinals) {
+    const std::tuple<int, std::string_view, std::string_view> cases[] = {
+        {3, "3rd", "rd"}, {11, "11th", "th"}, {0, "0", "0"}, {1, "1st", "st"}, {16, "0", "0"}};
+    for (const auto& [position, text, suffix] : cases) {
+        EXPECT_EQ(UIUtils::PositionString(position), text);
+        EXPECT_EQ(UIUtils::PositionSuffix(position), suffix);
+    }
+}
+
+}  // namespace
