@@ -18,6 +18,7 @@ public:
 private:
     Handle<KelvoImage> m_carImage;
     Handle<KelvoTextPro> m_carName;
+    Handle<SceneObject> m_selectedMarker;  ///< shown on the player's own car; may be absent
 
     const CarData* m_carData = nullptr;
 };
