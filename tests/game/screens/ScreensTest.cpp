@@ -17,6 +17,13 @@
 #include "game/screens/events/UIEventScrollerItem.h"
 #include "game/screens/garage/UIUpgradePartScrollerItem.h"
 #include "game/screens/practice/Practice.h"
+#include "game/screens/race/UIRaceScreen.h"
+#include "game/screens/stage/UIStageIntroPopup.h"
+#include "game/tutorial/FTUEManager.h"
+#include "presentation/sound/AudioManager.h"
+#include "race/car/RaceCar.h"
+#include "race/session/RaceManager.h"
+#include "race/track/RaceTrackList.h"
 #include "support/EngineTest.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
@@ -63,6 +70,73 @@ protected:
         return answer;
     }
 };
+
+/// A practice race on the first track, past its countdown, by a player who has seen every lesson.
+class RaceScreenTest : public ScreensTest {
+protected:
+    using SFXGroup = AudioNames::SFXGroup;
+
+    RaceScreenTest() {
+        for (const auto flow : EnumValues<FTUEFlowNames>()) FTUEManager::ForceSetFTUECompletedState(flow, true);
+        Practice::StartRace(*Game::Current().GetRaceTrackList().GetTrackReference("CloverRun"));
+        RunFor(2.0);
+        static_cast<UIStageIntroPopup*>(Screens().GetPopupInstance(PopupNames::StageIntroPopup))->OnRaceButtonPressed();
+        RunFor(1.0);
+        Screen().OnThrottleDown();
+        RunFor(6.0);
+    }
+
+    static UIRaceScreen& Screen() {
+        return *static_cast<UIRaceScreen*>(Screens().GetScreenInstance(ScreenNames::RaceScreen));
+    }
+    static RaceManager& Race() { return Game::Current().GetRaceManager(); }
+    static AudioManager& Sound() { return *AudioManager::Instance(); }
+    static bool IsCovered() { return Screen().Object().FindChild("PauseCover")->IsActiveSelf(); }
+    static float EngineVolume() { return Sound().GetSFXMixerGroupNormalisedVolume(SFXGroup::CarEngine); }
+
+    static bool IsCheering() {
+        const auto sources = Sound().Object().GetComponents<AudioSource>();
+        return std::ranges::any_of(sources, [](const AudioSource* a_source) {
+            return a_source->IsPlaying() && a_source->Clip()->Name() == "CheeringLoop";
+        });
+    }
+};
+
+TEST_F(RaceScreenTest, ARestartFromThePauseUncoversAndRestoresTheRaceAndItsSound) {
+    ASSERT_EQ(Race().CurrentState(), RaceManager::RaceState::Racing);
+    ASSERT_TRUE(Race().PlayerCar()->Throttle());
+    Screen().OnPauseButtonPressed();
+    Sound().PlaySFX(AudioNames::SFXName::CheeringLoop, SFXGroup::Race, 0.3f, true);
+    Step();
+    EXPECT_TRUE(IsCovered());
+    EXPECT_LT(EngineVolume(), 0.01f);
+
+    Screen().OnThrottleUp();
+    Screen().OnResetButtonPressed();
+    RunFor(1.5);
+    EXPECT_FALSE(IsCovered());
+    EXPECT_FLOAT_EQ(EngineVolume(), Sound().GetDefaultMixerVolumeForSFXGroup(SFXGroup::CarEngine));
+    EXPECT_FALSE(IsCheering());
+}
+
+TEST_F(RaceScreenTest, AReleaseDuringThePauseCountsOnceTheRaceGoesOn) {
+    Screen().OnPauseButtonPressed();
+    Screen().OnThrottleUp();
+    Screen().OnPauseButtonPressed();
+    EXPECT_FALSE(IsCovered());
+    RunFor(4.0);
+    EXPECT_EQ(Race().CurrentState(), RaceManager::RaceState::Racing);
+    EXPECT_FALSE(Race().PlayerCar()->Throttle());
+}
+
+TEST_F(RaceScreenTest, LeavingForHomeStopsTheCheering) {
+    Sound().PlaySFX(AudioNames::SFXName::CheeringLoop, SFXGroup::Race, 0.3f, true);
+    Screen().OnHomeButtonPressed();
+    RunFor(1.5);
+    EXPECT_TRUE(Screens().IsScreenOpen(ScreenNames::HomeScreen));
+    EXPECT_FALSE(IsCheering());
+    EXPECT_FLOAT_EQ(EngineVolume(), Sound().GetDefaultMixerVolumeForSFXGroup(SFXGroup::CarEngine));
+}
 
 TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
     const auto lockStates = [this] {
