@@ -71,19 +71,24 @@ protected:
     }
 };
 
-/// A practice race on the first track, past its countdown, by a player who has seen every lesson.
+/// A practice race on the first track.
 class RaceScreenTest : public ScreensTest {
 protected:
     using SFXGroup = AudioNames::SFXGroup;
 
-    RaceScreenTest() {
+    /// Past the countdown, with the throttle held, for a player who has seen every lesson.
+    void SetUp() override {
         for (const auto flow : EnumValues<FTUEFlowNames>()) FTUEManager::ForceSetFTUECompletedState(flow, true);
+        StartRace();
+        Screen().OnThrottleDown();
+        RunFor(6.0);
+    }
+
+    void StartRace() {
         Practice::StartRace(*Game::Current().GetRaceTrackList().GetTrackReference("CloverRun"));
         RunFor(2.0);
         static_cast<UIStageIntroPopup*>(Screens().GetPopupInstance(PopupNames::StageIntroPopup))->OnRaceButtonPressed();
         RunFor(1.0);
-        Screen().OnThrottleDown();
-        RunFor(6.0);
     }
 
     static UIRaceScreen& Screen() {
@@ -136,6 +141,29 @@ TEST_F(RaceScreenTest, LeavingForHomeStopsTheCheering) {
     EXPECT_TRUE(Screens().IsScreenOpen(ScreenNames::HomeScreen));
     EXPECT_FALSE(IsCheering());
     EXPECT_FLOAT_EQ(EngineVolume(), Sound().GetDefaultMixerVolumeForSFXGroup(SFXGroup::CarEngine));
+}
+
+class FirstLessonTest : public RaceScreenTest {
+protected:
+    void SetUp() override { StartRace(); }
+};
+
+TEST_F(FirstLessonTest, TheHeldTimeAddsUpAcrossReleasesAndThenTheCarLaunches) {
+    ASSERT_EQ(Game::Current().FtueManager().CurrentFTUEFlow(), FTUEFlowNames::FirstRace);
+    Screen().OnThrottleDown();
+    RunFor(1.5);
+    EXPECT_GT(Race().PlayerCar()->EngineRPM(), Race().PlayerCar()->RestingRPM()) << "the engine revs while held";
+    Screen().OnThrottleUp();
+    RunFor(2.0);
+    EXPECT_EQ(Race().CurrentState(), RaceManager::RaceState::Idle);
+    EXPECT_FALSE(Race().PlayerCar()->Throttle());
+
+    Screen().OnThrottleDown();
+    RunFor(0.6);
+    EXPECT_NE(Race().CurrentState(), RaceManager::RaceState::Idle);
+    EXPECT_TRUE(Race().PlayerCar()->Throttle());
+    EXPECT_TRUE(FTUEManager::HasUserCompletedFTUEFlow(FTUEFlowNames::FirstRace));
+    EXPECT_EQ(Game::Current().FtueManager().CurrentFTUEFlow(), FTUEFlowNames::RewindMechanic);
 }
 
 TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
