@@ -39,6 +39,8 @@ void RaceTrackSegment::Place(Vec3 a_position, Vec3 a_forward, Vec3 a_up, float a
     m_perpendicularDirection = Normalized(glm::cross(a_up, a_forward));
     m_cornerCentre = a_position + m_perpendicularDirection * (RadiusTrackMiddle() * CornerDirectionFactor());
     m_cosAngle = std::cos(m_angle * k_degToRad);
+    m_startSpoke = TrackLeftStartEdge() - m_cornerCentre;
+    m_degreesPerMetre = k_radToDeg / RadiusTrackMiddle();
     if (IsCorner()) m_length = std::abs(RadiusTrackMiddle() * m_angle * k_degToRad);
 }
 
@@ -93,7 +95,7 @@ Vec3 RaceTrackSegment::PointOnArc(float a_radius, float a_fraction) const {
 
 float RaceTrackSegment::AngleIntoCorner(Vec3 a_point) const {
     // The signed angle about the up direction, with the cross product worked out once: every step asks for it.
-    const Vec3 from = TrackLeftStartEdge() - m_cornerCentre;
+    const Vec3 from = m_startSpoke;
     const Vec3 to = a_point - m_cornerCentre;
     const Vec3 normal = glm::cross(from, to);
     const float cosine = glm::dot(from, to);
@@ -151,7 +153,7 @@ bool RaceTrackSegment::GetRacingLinePointForPosition(Vec3 a_position, float a_lo
     }
 
     const float turn = std::abs(m_angle);
-    const float degreesPerMetre = k_radToDeg / RadiusTrackMiddle();
+    const float degreesPerMetre = m_degreesPerMetre;
     const float reached = AngleIntoCorner(a_position);
     const float target = reached < turn ? reached + a_lookAheadDistance * degreesPerMetre
                                         : (a_lookAheadDistance - std::abs(DistanceAhead(a_position))) * degreesPerMetre;
@@ -174,10 +176,14 @@ float RaceTrackSegment::GetRacingLineHeightForPosition(Vec3 a_position) const {
 
 bool RaceTrackSegment::IsPointBeyondSegmentEnd(Vec3 a_point) const {
     if (!IsCorner()) return DistanceAhead(a_point) >= m_length;
-    // Comparing cosines saves working out the angle, which every simulation step would otherwise pay for.
+    // Past the end, the spoke to the point is turned further than the corner from the one to the start, so its cosine
+    // is lower. Comparing cosines, and their squares, spares every simulation step an angle and a square root.
     const Vec3 spoke = a_point - m_cornerCentre;
+    if (glm::dot(spoke, m_startForward) < 0.0f) return false;
     const float towardsStart = glm::dot(spoke, m_perpendicularDirection) * CornerDirectionFactorInverse();
-    return glm::dot(spoke, m_startForward) >= 0.0f && towardsStart < m_cosAngle * glm::length(spoke);
+    const float squaredLimit = m_cosAngle * m_cosAngle * glm::dot(spoke, spoke);
+    if (m_cosAngle >= 0.0f) return towardsStart < 0.0f || towardsStart * towardsStart < squaredLimit;
+    return towardsStart < 0.0f && towardsStart * towardsStart > squaredLimit;
 }
 
 bool RaceTrackSegment::IsPointBeyondCornerApex(Vec3 a_point) const {

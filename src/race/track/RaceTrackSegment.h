@@ -122,6 +122,8 @@ private:
     float m_trackWidth = 0.0f;
     Vec3 m_cornerCentre;
     float m_cosAngle = 1.0f;
+    Vec3 m_startSpoke;                    ///< from the corner's centre to its start on the left edge
+    float m_degreesPerMetre = 0.0f;       ///< of turn, along the middle of the road
     CubicBezierCurve m_bezierCurve;       ///< a straight's racing line, or a corner's up to the apex
     CubicBezierCurve m_bezierCurvePart2;  ///< a corner's from the apex on
     std::optional<float> m_levelHeight;   ///< of a racing line that neither climbs nor falls
