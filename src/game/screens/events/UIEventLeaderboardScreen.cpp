@@ -21,6 +21,7 @@
 #include "race/session/RaceManager.h"
 #include "race/session/TrackSimulation.h"
 #include "race/track/RaceTrack.h"
+#include "ui/controls/KelvoButton.h"
 #include "ui/displays/SpinnerElement.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
@@ -93,6 +94,12 @@ void UIEventLeaderboardScreen::RefreshContent(const Boxed& a_payload) {
     const int coins = m_resultsData ? m_resultsData->CoinsAwarded : 0;
     m_coinsEarned->SetText(coins > 0 ? Format("+{0}", coins) : "");
     m_continueButtonText->SetText("LOADING...");
+    SetContinueButtonReady(false);
+}
+
+void UIEventLeaderboardScreen::SetContinueButtonReady(bool a_ready) const {
+    // Dimmed while it would do nothing, so that the player does not tap at it.
+    if (auto* button = m_continueButtonText->GetComponentInParent<KelvoButton>()) button->SetInteractable(a_ready);
 }
 
 void UIEventLeaderboardScreen::ShowStage(const RaceEventData& a_event, int a_stageIndex) {
@@ -145,6 +152,7 @@ void UIEventLeaderboardScreen::OnSimComplete() {
 
     m_loadingSpinner->StopSpinner();
     m_continueButtonText->SetText("CONTINUE");
+    SetContinueButtonReady(true);
     m_raceResultsAnimator->Object().SetActive(true);
     m_raceResultsAnimator->SetTrigger(k_slideIn);
     Analytics::Event::RaceComplete(stage.PlayerTime, stage.OpponentTime);

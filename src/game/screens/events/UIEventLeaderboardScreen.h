@@ -45,6 +45,7 @@ public:
 private:
     bool HasStageToRecord() const;
     void ShowStage(const RaceEventData& a_event, int a_stageIndex);
+    void SetContinueButtonReady(bool a_ready) const;
     void ShowStandings();
     void StartLesson() const;
 
