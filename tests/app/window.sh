@@ -24,10 +24,21 @@ await() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Featherfoot$'); }
+# SDL draws its message box from a child process, in a window that xdotool's search does not see.
+find_box() { window=$(xwininfo -root -tree | awk '/ "Featherfoot": / {print $1}') && [[ -n $window ]]; }
 has_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1" ]]; }
 
 if env -u DISPLAY XDG_RUNTIME_DIR="$home" "$program" >"$home/log" 2>&1; then fail "it ran without a display"; fi
 grep -q "No display is available" "$home/log" || fail "it did not say that a display is missing"
+
+# A display with no graphics driver behind it: the game says so, in a box that waits for the player.
+LIBGL_DRIVERS_PATH=/nonexistent SDL_VIDEODRIVER=x11 "$program" >"$home/log" 2>&1 &
+game=$!
+await find_box
+grep -q "OpenGL ES 3.0" "$home/log" || fail "it did not say that OpenGL ES 3.0 is missing"
+xdotool key --window "$window" Escape
+if wait "$game"; then fail "it ran without a graphics driver"; fi
+game=
 
 SDL_VIDEODRIVER=x11 "$program" >"$home/log" 2>&1 &
 game=$!

@@ -27,6 +27,9 @@ GlWindow::VideoSystem::VideoSystem(Kind a_kind) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
+    // OpenGL ES is EGL's own. Through GLX, a driver that cannot make the context ends the program from inside Xlib,
+    // before we can say why.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailWithSdlError("No display is available");
     // With no display SDL falls back to drawing off screen, where a player would wait for a window for ever.
     if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {

@@ -28,7 +28,7 @@ public:
     virtual const Path& DataFolder() const = 0;
     virtual std::string Clipboard() const = 0;
     virtual void SetClipboard(const std::string& a_text) = 0;
-    /// Hands an address to the user's browser, without a shell. False when nothing opened.
+    /// Hands an address to the user's browser, without a shell (Browser.h). False when nothing could take it.
     virtual bool OpenUrl(const std::string& a_url) = 0;
     /// Waits for the user and gives the index of the chosen button, or -1.
     virtual int ShowMessageBox(const std::string& a_title, const std::string& a_message,

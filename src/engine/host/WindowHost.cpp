@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "engine/core/Log.h"
+#include "engine/host/Browser.h"
 
 namespace {
 
@@ -84,8 +85,7 @@ void WindowHost::SetClipboard(const std::string& a_text) {
 }
 
 bool WindowHost::OpenUrl(const std::string& a_url) {
-    // The opener would take a leading dash for an option.
-    return !a_url.empty() && !a_url.starts_with('-') && SDL_OpenURL(a_url.c_str()) == 0;
+    return Browser::Open(a_url);
 }
 
 int WindowHost::ShowMessageBox(const std::string& a_title, const std::string& a_message,

@@ -4,6 +4,7 @@
 #include "engine/core/Multicast.h"
 #include "engine/core/data/Boxed.h"
 #include "engine/core/data/Codec.h"
+#include "engine/core/math/Noise.h"
 #include "engine/core/math/Random.h"
 #include "engine/core/time/Clock.h"
 #include "engine/core/time/DateTime.h"
@@ -118,6 +119,28 @@ TEST(Random, StaysWithinItsBoundsAndRepeatsForASeed) {
     }
     for (const int count : seen) EXPECT_GT(count, 70);
     EXPECT_EQ(first.Range(4, 4), 4);
+}
+
+TEST(Random, DrawsTheSameSequenceOnEveryMachine) {
+    Random random(42);
+    for (const std::uint32_t bits : {3270867926u, 1795671209u, 1924641435u}) EXPECT_EQ(random.NextBits(), bits);
+    EXPECT_EQ(Random(42).Range(0, 100), 76);
+    EXPECT_FLOAT_EQ(Random(42).Value(), 0.761558294f);
+}
+
+TEST(Noise, IsHalfAtWholeCoordinatesAndSmoothBetweenThem) {
+    for (const Vec2& point : {Vec2(0, 0), Vec2(3, 7), Vec2(-2, 5)}) EXPECT_EQ(PerlinNoise(point.x, point.y), 0.5f);
+    EXPECT_NEAR(PerlinNoise(0.5f, 0.25f), 0.3587f, 1e-4f);
+    float lowest = 1.0f;
+    float highest = 0.0f;
+    for (int i = 0; i < 10000; ++i) {
+        const Vec2 point(static_cast<float>(i) * 0.037f, static_cast<float>(i) * 0.011f);
+        const float value = PerlinNoise(point.x, point.y);
+        EXPECT_LT(std::abs(PerlinNoise(point.x + 0.001f, point.y) - value), 0.01f) << i;
+        lowest = std::min(lowest, value);
+        highest = std::max(highest, value);
+    }
+    EXPECT_TRUE(lowest >= 0.0f && lowest < 0.3f && highest > 0.7f && highest <= 1.0f) << lowest << " " << highest;
 }
 
 TEST(Clock, TakesTheSameFixedStepsAtAnyFrameRate) {

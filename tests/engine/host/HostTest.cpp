@@ -21,6 +21,46 @@ TEST_F(HostTest, ATapWithinOneFrameIsSeenAndLosingFocusLetsGo) {
     EXPECT_TRUE(input.HeldPointers().empty());
 }
 
+TEST_F(HostTest, FingersAndTheMouseAreOnePointerAndControllerButtonsAreKeys) {
+    using enum PointerInput::Action;
+    struct Frame {
+        std::vector<HostEvent> events;
+        std::vector<int> held;  ///< the ids of the pointers that are down, oldest first
+        bool pressed = false;   ///< of Key::Mouse0
+        bool released = false;
+        Vec2 position;
+    };
+    const Frame frames[] = {
+        {{PointerInput{Press, {10, 10}, 0}, PointerInput{Press, {50, 50}, 1}}, {0, 1}, true, false, {50, 50}},
+        {{PointerInput{Release, {10, 10}, 0}, PointerInput{Move, {60, 70}, 1}}, {1}, false, false, {60, 70}},
+        {{PointerInput{Release, {1, 2}, 5}}, {1}, false, false, {1, 2}},
+        {{PointerInput{Release, {60, 70}, 1}}, {}, false, true, {60, 70}},
+        {{PointerInput{Press, {5, 5}}, PointerInput{Release, {6, 6}}}, {}, true, true, {6, 6}},
+        {{PointerInput{Press, {7, 8}}, KeyInput{Key::JoystickButton5, true}},
+         {PointerInput::k_mouse},
+         true,
+         false,
+         {7, 8}},
+    };
+    const Input& input = Input::Current();
+    for (std::size_t i = 0; i < std::size(frames); ++i) {
+        for (const HostEvent& event : frames[i].events) m_host.Post(event);
+        Step();
+        std::vector<int> held;
+        for (const Input::Pointer& pointer : input.HeldPointers()) held.push_back(pointer.id);
+        EXPECT_EQ(held, frames[i].held) << "frame " << i;
+        EXPECT_EQ(input.IsHeld(Key::Mouse0), !frames[i].held.empty()) << "frame " << i;
+        EXPECT_EQ(input.WasPressed(Key::Mouse0), frames[i].pressed) << "frame " << i;
+        EXPECT_EQ(input.WasReleased(Key::Mouse0), frames[i].released) << "frame " << i;
+        EXPECT_EQ(input.PointerPosition(), frames[i].position) << "frame " << i;
+    }
+    EXPECT_TRUE(input.WasPressed(Key::JoystickButton5) && input.IsHeld(Key::JoystickButton5));
+
+    m_host.Post(FocusChange{false});
+    Step();
+    EXPECT_TRUE(input.WasReleased(Key::JoystickButton5) && input.WasReleased(Key::Mouse0));
+}
+
 TEST_F(HostTest, SettingsSurviveARestartAndABrokenFileIsSetAside) {
     SettingsStore::Current().SetFloat("Best", 31.42f);
     Restart();
