@@ -29,6 +29,7 @@ private:
     void OnDisable() override { Note("disable"); }
     void OnDestroy() override { Note("destroy"); }
     void OnPause(bool) override { Note("pause"); }
+    void OnFocus(bool a_focused) override { Note(a_focused ? "focus" : "blur"); }
     void OnQuit() override { Note("quit"); }
 };
 REGISTER_TYPE(Recorder);
@@ -39,6 +40,11 @@ class Thrower : public Component {
 };
 
 class Idle : public Component {};
+
+struct Lamp {
+    virtual ~Lamp() = default;
+};
+class Bulb : public Component, public Lamp {};
 
 Routine Count(int* a_count) {
     for (;; ++*a_count) co_await NextFrame();
@@ -74,11 +80,36 @@ TEST_F(Lifecycle, HooksRunInOrder) {
     Step(1, 0.02);
     EXPECT_THAT(TakeCalls(),
                 ElementsAre("a.start", "b.start", "a.fixed", "b.fixed", "a.update", "b.update", "a.late", "b.late"));
+    m_host.Post(FocusChange{false});
+    Step(1, 0.0);
+    EXPECT_THAT(TakeCalls(), ElementsAre("a.blur", "b.blur", "a.update", "b.update", "a.late", "b.late"));
     object.FindChild("b")->Destroy();
     Step(1, 0.001);
     EXPECT_THAT(TakeCalls(), ElementsAre("a.update", "b.update", "a.late", "b.late", "b.disable", "b.destroy"));
     m_application.reset();
     EXPECT_THAT(TakeCalls(), ElementsAre("a.pause", "a.quit", "a.disable", "a.destroy"));
+}
+
+TEST_F(Lifecycle, SearchesTakeSelfThenParentsOrChildrenByClassOrInterface) {
+    SceneObject& top = SceneObject::Create("top");
+    SceneObject& middle = SceneObject::Create("middle");
+    SceneObject& hidden = SceneObject::Create("hidden");
+    SceneObject& bottom = SceneObject::Create("bottom");
+    middle.SetParent(&top);
+    hidden.SetParent(&middle);
+    bottom.SetParent(&middle);
+    hidden.SetActive(false);
+    const Lamp* upper = &top.AddComponent<Bulb>();
+    const Lamp* unseen = &hidden.AddComponent<Bulb>();
+    const Lamp* lower = &bottom.AddComponent<Bulb>();
+
+    EXPECT_EQ(middle.GetComponent<Lamp>(), nullptr);
+    EXPECT_EQ(middle.GetComponentInParent<Lamp>(), upper);
+    EXPECT_EQ(bottom.GetComponentInParent<Lamp>(), lower);
+    EXPECT_EQ(middle.GetComponentInChildren<Lamp>(), lower);
+    EXPECT_EQ(middle.GetComponentInChildren<Lamp>(true), unseen);
+    EXPECT_THAT(top.GetComponentsInChildren<Lamp>(), ElementsAre(upper, lower));
+    EXPECT_THAT(top.GetComponentsInChildren<Lamp>(true), ElementsAre(upper, unseen, lower));
 }
 
 TEST_F(Lifecycle, CreationWaitsForActivationAndTheFirstFrameForEnabling) {
@@ -152,10 +183,17 @@ TEST_F(Lifecycle, AnInnerRoutineRunsInsideItsCallerAndPassesItsExceptionUp) {
 TEST_F(Lifecycle, ScenesLoadAndUnloadAroundWhatIsKept) {
     WriteAsset("scenes/Yard.json", R"({"objects": [{"name": "a", "Recorder": {}}, {"name": "kept"}]})");
     Scenes& scenes = Scenes::Current();
+    std::vector<std::string> told;
+    scenes.OnSceneLoaded.Add([&](Scene& a_scene) { told.push_back("loaded " + a_scene.Name()); });
+    scenes.OnSceneUnloaded.Add([&](const std::string& a_name) { told.push_back("unloaded " + a_name); });
     const auto load = scenes.LoadAsync("Yard");
     const auto missing = scenes.LoadAsync("Nowhere");
     EXPECT_FALSE(load->IsDone());
-    Step(2);
+    Step();
+    EXPECT_FALSE(load->IsDone());
+    EXPECT_FLOAT_EQ(load->Progress(), 0.9f);
+    EXPECT_TRUE(told.empty());
+    Step();
     ASSERT_TRUE(load->IsDone());
     EXPECT_TRUE(missing->Failed());
     EXPECT_TRUE(m_log.Take("scenes/Nowhere.json"));
@@ -168,6 +206,7 @@ TEST_F(Lifecycle, ScenesLoadAndUnloadAroundWhatIsKept) {
     EXPECT_EQ(TakeCalls().back(), "a.destroy");
     EXPECT_FALSE(late);
     EXPECT_TRUE(scenes.FindObject("kept"));
+    EXPECT_THAT(told, ElementsAre("loaded Yard", "unloaded Yard"));
 }
 
 TEST_F(Lifecycle, ReparentingKeepsTheWorldPlacement) {
