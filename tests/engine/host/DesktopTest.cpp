@@ -61,12 +61,18 @@ TEST(Browser, GetsTheAddressAsOneArgumentWithNoShellBetween) {
     EXPECT_TRUE(log.Take("could not start xdg-open"));
 }
 
-/// The real window, through SDL: on the X display when there is one (the window test gives one), else off screen.
+const char* VideoDriver() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen ? chosen : "offscreen";
+}
+
+/// The real window, through SDL: off screen, unless SDL_VIDEODRIVER names another driver, as the test "window.host"
+/// does to run these on an X display of its own.
 class RealWindow : public testing::Test {
 protected:
     TemporaryFolder m_home;
     ScopedVariable m_dataHome{"XDG_DATA_HOME", m_home.Get().string()};
-    ScopedVariable m_driver{"SDL_VIDEODRIVER", std::getenv("DISPLAY") ? "x11" : "offscreen"};
+    ScopedVariable m_driver{"SDL_VIDEODRIVER", VideoDriver()};
     // The window never has the focus, and SDL keeps a controller's buttons from a window without it.
     ScopedVariable m_background{"SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1"};
     WindowHost m_host{"Featherfoot", "Kelvo", "featherfoot"};
