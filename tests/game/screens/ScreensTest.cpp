@@ -25,6 +25,7 @@
 #include "race/session/RaceManager.h"
 #include "race/track/RaceTrackList.h"
 #include "support/EngineTest.h"
+#include "ui/controls/KelvoSlider.h"
 #include "ui/screens/KelvoScreenManager.h"
 #include "ui/text/KelvoTextPro.h"
 
@@ -189,6 +190,31 @@ TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
     EXPECT_EQ(afterAWin.size(), fresh.size());
     EXPECT_FALSE(afterAWin[1]);
     EXPECT_TRUE(afterAWin[2]);
+}
+
+TEST_F(ScreensTest, TheVolumeSlidersShowWholePercentsAndAreKeptOnClosing) {
+    using AudioNames::MasterGroup;
+    AudioManager& sound = *AudioManager::Instance();
+    sound.SetMasterGroupVolume(MasterGroup::Music, 0.504f);
+    Screens().OpenPopup(PopupNames::SettingsPopup);
+    Step(30);
+    const auto sliders = Screens().GetPopupInstance(PopupNames::SettingsPopup)->GetComponentsInChildren<KelvoSlider>();
+    ASSERT_EQ(sliders.size(), 3u);
+    EXPECT_EQ(sliders[1]->Value(), 50.0f);
+
+    // As the player's drags report them.
+    sliders[1]->OnChangeAction(73.0f);
+    sliders[2]->OnChangeAction(0.0f);
+    EXPECT_NEAR(sound.GetMasterGroupNormalisedVolume(MasterGroup::Music), 0.73f, 1e-4f);
+    EXPECT_FALSE(KelvoPlayerPrefs::HasKey(AudioManager::k_musicVolumePrefsKey));
+    Screens().ClosePopup(PopupNames::SettingsPopup);
+    Step(30);
+    EXPECT_NEAR(KelvoPlayerPrefs::GetFloat(AudioManager::k_musicVolumePrefsKey), 0.73f, 1e-4f);
+    EXPECT_NEAR(KelvoPlayerPrefs::GetFloat(AudioManager::k_sfxVolumePrefsKey), AudioManager::k_minNormalisedVolume,
+                1e-6f);
+
+    sliders[1]->OnChangeAction(20.0f);
+    EXPECT_NEAR(sound.GetMasterGroupNormalisedVolume(MasterGroup::Music), 0.73f, 1e-4f) << "a closed popup listens";
 }
 
 TEST_F(ScreensTest, TheConfirmationAnswersWithItsOneDecision) {
