@@ -74,6 +74,22 @@ void Ads::ShowInterstitialForPlacement() const {
     if (const auto zone = SelectedOption(*m_interstitialAdZone)) m_ads->ShowInterstitial(*zone);
 }
 
+void Ads::OnAdClosed() {
+    Log::Info("Ads: Ad closed.");
+}
+
+void Ads::OnErrorOccured(KelvoAds::ShowAdResult /*a_result*/, const KelvoAds::ErrorDescription& /*a_error*/) {
+    Log::Info("Error Occured");
+}
+
+void Ads::OnIncentivePerformed(const std::string& a_currency, int a_amount) {
+    Log::Info("Ads: Incentive performed. Rewarded: {0} {1}", a_amount, a_currency);
+}
+
+void Ads::OnInterstitialClosed() {
+    Log::Info("Ads: Interstitial ad closed.");
+}
+
 void Ads::OnAdStateChanged(AdType a_type, bool a_available) const {
     if (a_type == AdType::k_rewardedVideo && m_rewardedVideoAvailableText) {
         m_rewardedVideoAvailableText->SetText(TrueOrFalse(a_available));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/Component.h"
 #include "platform/ads/KelvoAds.h"
 
@@ -30,7 +32,11 @@ private:
     void OnStart() override;
     void OnDestroy() override;
 
+    static void OnAdClosed();
+    static void OnErrorOccured(KelvoAds::ShowAdResult a_result, const KelvoAds::ErrorDescription& a_error);
     void OnAdStateChanged(AdType a_type, bool a_available) const;
+    static void OnIncentivePerformed(const std::string& a_currency, int a_amount);
+    static void OnInterstitialClosed();
 
     Handle<KelvoAds> m_ads;
     Handle<Dropdown> m_interstitialAdZone;
