@@ -136,7 +136,9 @@ public:
             text += "Attachment: " + attachedName + "\n";
         }
         text += "\n" + a_mail.body;
-        return bool(Files::Write(m_folder / (name + ".txt"), text));
+        if (!Files::Write(m_folder / (name + ".txt"), text)) return false;
+        Log::Info("E-mail to \"{0}\" written to outbox/mail/{1}.txt", a_mail.address, name);
+        return true;
     }
 
 private:
