@@ -59,7 +59,10 @@ TEST_F(BridgesTest, MailGoesToTheOutboxWithTheDetailsAndNotesAttached) {
 TEST_F(BridgesTest, MailSaysWhenNoClientOpenedAndTakesOnlyPlainAttachmentNames) {
     ASSERT_TRUE(Files::Write(m_host.DataFolder() / "outbox/mail", "a file where the folder should be"));
     EXPECT_EQ(KelvoEmail::Send("a@b.c", "Hello", "Body", false), Status::kEmailClientUnavailble);
-    m_application->GetWorld().Install<EmailSdk>(nullptr);
+    struct Closed final : EmailSdk {
+        bool Compose(const Mail& /*a_mail*/) override { return false; }
+    };
+    m_application->GetWorld().Install<EmailSdk>(std::make_shared<Closed>());
     EXPECT_EQ(KelvoEmail::Send("a@b.c", "Hello", "Body", true), Status::kEmailClientUnavailble);
 
     for (const char* name : {"../escape.txt", "sub/file.txt", "", ".."})
