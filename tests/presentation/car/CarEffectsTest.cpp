@@ -31,6 +31,14 @@ TEST_F(CarEffects, AnExhaustTriesOneBurstForEachChangeOfThrottle) {
     }
 }
 
+TEST_F(CarEffects, ExhaustsLeaveTheCareersRandomNumbersAlone) {
+    Random::Shared().Seed(7);
+    const float expected = Random::Shared().Range(0.0f, 1.0f);
+    Random::Shared().Seed(7);
+    Spawn<ExhaustFlameController>();
+    EXPECT_EQ(Random::Shared().Range(0.0f, 1.0f), expected);
+}
+
 TEST_F(CarEffects, AShadowLiesUnderItsCarAndFadesWithHeight) {
     Spawn(R"({"position": [0, -0.5, 0], "BoxCollider": {"m_size": [20, 1, 20]}})");
     SceneObject& car =

@@ -10,6 +10,15 @@
 
 REGISTER_TYPE(ExhaustFlameController);
 
+namespace {
+
+/// The pipes draw from their own numbers, so that a car with more of them never changes the career's draws.
+struct PipeFlicker {
+    Random random;
+};
+
+}  // namespace
+
 void ExhaustFlameController::Describe(Fields<ExhaustFlameController>& a_fields) {
     a_fields.Base<Component>().FIELD(m_exhaustFlame).FIELD(m_exhaustBurst).FIELD(m_useBoost).FIELD(m_continuous);
     a_fields.FIELD(m_emitRatio).FIELD(m_frequency).FIELD(m_size).FIELD(m_exhaustBurstLocalPosition);
@@ -30,7 +39,7 @@ void ExhaustFlameController::OnCreate() {
             m_exhaustBurstEffect = burst->GetComponent<ParticleSystem>();
         }
     }
-    m_frequency += Random::Shared().Range(-0.1f, 0.1f);
+    m_frequency += World::Service<PipeFlicker>().random.Range(-0.1f, 0.1f);
     m_emitRatio = 1.0f;
 }
 
