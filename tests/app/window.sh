@@ -10,23 +10,9 @@ unset SDL_VIDEODRIVER WAYLAND_DISPLAY
 # The X and GL libraries keep memory until the process ends.
 export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
-fail() {
-    echo "FAILED: $1"
-    cat "$home/log"
-    exit 1
-}
-
-await() {
-    until "$@"; do
-        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for: $*"
-        sleep 0.1
-    done
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Featherfoot$'); }
+source "$(dirname "$0")/x11.sh"
 # SDL draws its message box from a child process, in a window that xdotool's search does not see.
 find_box() { window=$(xwininfo -root -tree | awk '/ "Featherfoot": / {print $1}') && [[ -n $window ]]; }
-has_size() { [[ $(xdotool getwindowgeometry "$window") == *"Geometry: $1" ]]; }
 
 if env -u DISPLAY XDG_RUNTIME_DIR="$home" "$program" >"$home/log" 2>&1; then fail "it ran without a display"; fi
 grep -q "No display is available" "$home/log" || fail "it did not say that a display is missing"
