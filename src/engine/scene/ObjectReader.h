@@ -12,10 +12,11 @@ class SceneObject;
 ///     {
 ///       "name": "Play", "active": true, "layer": "UI",
 ///       "position": [0, 1, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1],
-///       "template": "ui/Button",                             start from a copy of this template
-///       "Image": {"m_color": "#FF8800"},                     a capitalised key adds a component, or changes the
-///       template's "BoxCollider": [{...}, {...}],                       several of one class "overrides": {"Label":
-///       {"Text": {"m_text": "Go"}}},  changes to the template's inner objects, in this same form "children": [...]
+///       "template": "ui/Button",                   start from a copy of this template
+///       "Image": {"m_color": "#FF8800"},           a capitalised key adds a component, or changes the template's
+///       "BoxCollider": [{...}, {...}],             several of one class
+///       "overrides": {"Label": {"Text": {...}}},   changes to the template's inner objects, in this same form
+///       "children": [...]
 ///     }
 ///
 /// References between objects are described in References.h.
