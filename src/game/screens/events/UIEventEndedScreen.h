@@ -1,7 +1,11 @@
 #pragma once
 
+#include <vector>
+
+#include "engine/core/math/Color.h"
 #include "ui/screens/KelvoScreenBase.h"
 
+class KelvoImage;
 class KelvoTextPro;
 
 /// Sums up an event that is over, whether completed or not.
@@ -13,6 +17,8 @@ public:
     void OnContinueButtonPressed();
 
 private:
+    void ShowPodium(int a_position) const;
+
     Handle<KelvoTextPro> m_eventNameText;
     Handle<KelvoTextPro> m_eventNumStagesText;
     Handle<KelvoTextPro> m_stageReached;
@@ -20,4 +26,6 @@ private:
     Handle<KelvoTextPro> m_eventFinishPosition;
     Handle<SceneObject> m_finishPositionContainer;
     Handle<SceneObject> m_previousBestContainer;
+    Handle<KelvoImage> m_podiumBadge;    ///< a trophy for the first three only; may be absent
+    std::vector<Color> m_podiumColours;  ///< its colour for the first, second and third place
 };
