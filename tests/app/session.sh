@@ -3,12 +3,6 @@
 # close; start again and find the progress kept. session.sh PROGRAM, on the X display it is given.
 set -euo pipefail
 program=$1
-home=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
-export HOME=$home XDG_DATA_HOME=$home ALSOFT_DRIVERS=null
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 source "$(dirname "$0")/x11.sh"
 prefs=$home/Kelvo/featherfoot/user.dat
 

@@ -2,14 +2,6 @@
 # Runs the player's program in a real window, on the X display it is given: window.sh PROGRAM
 set -euo pipefail
 program=$1
-home=$(mktemp -d)
-game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
-export HOME=$home XDG_DATA_HOME=$home ALSOFT_DRIVERS=null
-unset SDL_VIDEODRIVER WAYLAND_DISPLAY
-# The X and GL libraries keep memory until the process ends.
-export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
-
 source "$(dirname "$0")/x11.sh"
 # SDL draws its message box from a child process, in a window that xdotool's search does not see.
 find_box() { window=$(xwininfo -root -tree | awk '/ "Featherfoot": / {print $1}') && [[ -n $window ]]; }

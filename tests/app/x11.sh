@@ -1,4 +1,13 @@
-# Shared by the scripts that play the player's program in a real window; sourced, with $home and $game set.
+# Shared by the scripts that play the player's program in a real window. Sourcing it gives the game a fresh home
+# folder ($home, removed at the end, with the game in $game killed if it still runs).
+
+home=$(mktemp -d)
+game=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$home"' EXIT
+export HOME=$home XDG_DATA_HOME=$home ALSOFT_DRIVERS=null
+unset SDL_VIDEODRIVER WAYLAND_DISPLAY
+# The X and GL libraries keep memory until the process ends.
+export ASAN_OPTIONS=${ASAN_OPTIONS:-}:detect_leaks=0
 
 fail() {
     echo "FAILED: $1"
