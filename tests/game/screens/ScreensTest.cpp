@@ -1,10 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
@@ -165,6 +170,40 @@ TEST_F(FirstLessonTest, TheHeldTimeAddsUpAcrossReleasesAndThenTheCarLaunches) {
     EXPECT_TRUE(Race().PlayerCar()->Throttle());
     EXPECT_TRUE(FTUEManager::HasUserCompletedFTUEFlow(FTUEFlowNames::FirstRace));
     EXPECT_EQ(Game::Current().FtueManager().CurrentFTUEFlow(), FTUEFlowNames::RewindMechanic);
+}
+
+/// Level in decibels of full scale: the root mean square, and the peak.
+std::pair<double, double> Levels(std::span<const std::int16_t> a_samples) {
+    double sum = 0.0;
+    int peak = 0;
+    for (const std::int16_t sample : a_samples) {
+        sum += static_cast<double>(sample) * sample;
+        peak = std::max(peak, std::abs(static_cast<int>(sample)));
+    }
+    const auto decibels = [](double a_share) { return 20.0 * std::log10(std::max(a_share, 1e-9)); };
+    return {decibels(std::sqrt(sum / static_cast<double>(a_samples.size())) / 32768.0), decibels(peak / 32768.0)};
+}
+
+class MixTest : public RaceScreenTest {
+protected:
+    void SetUp() override { AudioSystem::Current().SetDevice(AudioDevice::OpenRecorder()); }
+    static const Pcm& Heard() { return AudioSystem::Current().Device()->Recording(); }
+};
+
+TEST_F(MixTest, TheThemeAndARaceAreHeardAtLikeLevelsWithoutClipping) {
+    Scenes::Current().Load("MainScene");
+    RunFor(8.0);
+    const auto [themeLevel, themePeak] = Levels(std::span(Heard().samples).subspan(Heard().samples.size() / 2));
+
+    RaceScreenTest::SetUp();
+    const std::size_t start = Heard().samples.size();
+    RunFor(8.0);
+    const auto [raceLevel, racePeak] = Levels(std::span(Heard().samples).subspan(start));
+
+    // At the volumes a new player starts with, half on each slider.
+    for (const double level : {themeLevel, raceLevel}) EXPECT_TRUE(level > -45.0 && level < -25.0) << level;
+    for (const double peak : {themePeak, racePeak}) EXPECT_LT(peak, -6.0);
+    EXPECT_LT(std::abs(themeLevel - raceLevel), 8.0);
 }
 
 TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
