@@ -28,6 +28,7 @@
 #include "presentation/sound/AudioManager.h"
 #include "race/car/RaceCar.h"
 #include "race/session/RaceManager.h"
+#include "race/session/TrackSimulation.h"
 #include "race/track/RaceTrackList.h"
 #include "support/EngineTest.h"
 #include "ui/controls/KelvoSlider.h"
@@ -204,6 +205,19 @@ TEST_F(MixTest, TheThemeAndARaceAreHeardAtLikeLevelsWithoutClipping) {
     for (const double level : {themeLevel, raceLevel}) EXPECT_TRUE(level > -45.0 && level < -25.0) << level;
     for (const double peak : {themePeak, racePeak}) EXPECT_LT(peak, -6.0);
     EXPECT_LT(std::abs(themeLevel - raceLevel), 8.0);
+}
+
+TEST_F(ScreensTest, AResultsScreenWithoutItsPayloadRecordsNothing) {
+    RaceEventManager& career = Game::Current().GetRaceEventManager();
+    career.StartRaceEvent(&Game::Current().GetRaceEventDataList().AllDatas().front());
+    RunFor(2.0);
+    for (const ScreenNames screen : {ScreenNames::EventLeaderboardScreen, ScreenNames::RaceResultsScreen}) {
+        Screens().OpenScreen(screen);
+        RunFor(3.0);
+        EXPECT_TRUE(m_log.Take("No payload data received")) << EnumName(screen);
+    }
+    EXPECT_EQ(RaceEventManager::GetRaceEventSaveData()->NumStagesCompleted, 0);
+    EXPECT_FALSE(Game::Current().GetTrackSimulation().SimInProgress());
 }
 
 TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {
