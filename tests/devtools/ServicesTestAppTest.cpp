@@ -159,3 +159,13 @@ TEST_F(ServicesTestApp, ANotificationIsScheduledOnlyWhenPressedBeforeGoingToTheB
     background(2);
     EXPECT_TRUE(m_log.Take("Notification received: id: 2, title: Title, body: Body"));
 }
+
+TEST_F(ServicesTestApp, SigningInLogsOnlyTheSuccessWithTheProvidersName) {
+    Tap("Authenticate");
+    Get<Dropdown>("Provider").SetValue(6);
+    Tap("Log in");
+    ASSERT_TRUE(StepUntil([this] { return m_log.Take("Successfully logged into k_eGameServices"); }));
+    EXPECT_FALSE(m_log.Take("Failed to log into"));
+    Tap("Log out");
+    EXPECT_TRUE(m_log.Take("Logged out of k_eGameServices"));
+}

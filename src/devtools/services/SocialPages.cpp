@@ -53,12 +53,21 @@ void Authenticate::OnStart() {
 }
 
 void Authenticate::OnEnable() {
-    const auto say = [](const char* a_format) {
-        return [a_format](ESocialProvider a_which) { Log::Info(a_format, NameOf(a_which)); };
-    };
-    KelvoSocial::Events().NetworkLogInSuccess.Add(this, say("Successfully logged into {0}"));
-    KelvoSocial::Events().NetworkLogInFail.Add(this, say("Failed to log into {0}"));
-    KelvoSocial::Events().NetworkLogOut.Add(this, say("Logged out of {0}"));
+    KelvoSocial::Events().NetworkLogInSuccess.Add(this, &Authenticate::OnLogInSuccess);
+    KelvoSocial::Events().NetworkLogInFail.Add(this, &Authenticate::OnLogInFailed);
+    KelvoSocial::Events().NetworkLogOut.Add(this, &Authenticate::OnLogOutSuccess);
+}
+
+void Authenticate::OnLogInSuccess(ESocialProvider a_provider) {
+    Log::Info("Successfully logged into {0}", NameOf(a_provider));
+}
+
+void Authenticate::OnLogInFailed(ESocialProvider a_provider) {
+    Log::Info("Failed to log into {0}", NameOf(a_provider));
+}
+
+void Authenticate::OnLogOutSuccess(ESocialProvider a_provider) {
+    Log::Info("Logged out of {0}", NameOf(a_provider));
 }
 
 void Authenticate::OnDisable() {

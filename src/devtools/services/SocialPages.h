@@ -32,6 +32,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void Ask(void (*a_request)(KelvoSocial&, ESocialProvider)) const;
+    static void OnLogInSuccess(ESocialProvider a_provider);
+    static void OnLogInFailed(ESocialProvider a_provider);
+    static void OnLogOutSuccess(ESocialProvider a_provider);
 
     Handle<Dropdown> m_socialProvider;
     std::vector<ESocialProvider> m_socialProviders;
