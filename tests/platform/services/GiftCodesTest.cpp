@@ -65,6 +65,12 @@ TEST_F(GiftCodesTest, CodesComeFromTheRemoteValuesAndAreRedeemedOnce) {
     EXPECT_FALSE(Codes().RedeemGiftCode("unknown"));
     EXPECT_EQ(m_redeemed, "SPRING>coins ");
     EXPECT_EQ(KelvoPlayerPrefs::GetInt("GiftCodeUsed_SPRING"), 1);
+
+    // Once the service is gone, new remote values reach nobody.
+    KelvoGiftCodes::Destroy();
+    Step();
+    Configure({{"GiftCode0_Code", "LATE"}, {"GiftCode0_Gift", "coins"}});
+    EXPECT_FALSE(KelvoGiftCodes::Exists());
 }
 
 TEST_F(GiftCodesTest, ARedeemedCodeStaysUsedAfterARestartAndAReconfiguration) {
