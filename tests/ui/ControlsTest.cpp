@@ -4,6 +4,7 @@
 #include "ui/controls/KelvoButton.h"
 #include "ui/controls/KelvoRapidActionButton.h"
 #include "ui/controls/KelvoSlider.h"
+#include "ui/controls/KelvoToggle.h"
 #include "ui/controls/ToggleSwitch.h"
 #include "ui/controls/ToggleSwitchGroup.h"
 #include "ui/text/KelvoText.h"
@@ -141,13 +142,20 @@ TEST_F(GatedControls, SwitchGroupKeepsExactlyOneOnAndForgetsASwitchThatLeaves) {
 TEST_F(GatedControls, TabsShowOnlyTheirOwnPage) {
     Show(Square("A", 0, R"("KelvoTab": {"m_panel": "Panel", "m_toggleGroup": "Tabs", "m_isOn": true})") + "," +
          Square("B", 1, R"("KelvoCanvasTab": {"m_canvas": "Page", "m_toggleGroup": "Tabs"})") +
-         R"(, {"name": "Tabs", "ToggleGroup": {}}, {"name": "Panel", "UIRect": {}}, {"name": "Page", "Canvas": {}})");
+         R"(, {"name": "Tabs", "ToggleGroup": {}}, {"name": "Elsewhere", "ToggleGroup": {}},
+         {"name": "Panel", "UIRect": {}}, {"name": "Page", "Canvas": {}})");
     const SceneObject& panel = Get("Panel").Object();
     EXPECT_FALSE(Get<Canvas>("Page").IsEnabled());
     Tap("B");
     Click(Middle("A"));  // within the lockout
     EXPECT_TRUE(Get<Canvas>("Page").IsEnabled());
     EXPECT_FALSE(panel.IsActiveSelf());
+
+    auto& moved = Get<KelvoCanvasTab>("B");
+    moved.SetGroup(&Get<ToggleGroup>("Elsewhere"));
+    const SceneObject& copy = moved.Object().Instantiate(moved.Object().Parent());
+    Step();
+    EXPECT_EQ(copy.GetComponent<KelvoCanvasTab>()->Group(), &Get<ToggleGroup>("Elsewhere"));
 }
 
 TEST_F(GatedControls, SliderReportsThePlayersChangesButNotTheCodes) {

@@ -48,6 +48,31 @@ TEST_F(Drivers, FastForwardEndsAtOnceAndALoopRunsOnlyWhileItCanBeSeen) {
     }
 }
 
+TEST_F(Drivers, ClipsDriveRectanglesColoursAndFieldsAndWhatHangsOnThem) {
+    Show(R"({"name": "Bar", "UIRect": {"left": 0, "bottom": 0, "width": 100, "height": 20},
+             "Image": {"m_kind": "Filled", "m_fillAmount": 0}, "Animator": {"m_controller": {"start": "Grow", "states": {
+               "Grow": {"clip": {"tracks": [
+                 {"field": "UIRect.m_sizeDelta.x", "keys": [[0, 100], [1, 300, "Linear"]]},
+                 {"field": "Image.m_fillAmount", "keys": [[0, 0], [1, 1, "Linear"]]},
+                 {"field": "Graphic.m_color", "keys": [[0, "#FFFFFF"], [1, "#FF0000", "Linear"]]}]}}}}},
+             "children": [{"name": "Tip", "UIRect": {"right": 0, "width": 10, "height": 10}}]})");
+    // The first frame has already moved it on a little.
+    const auto reached = [this](float a_share) {
+        const Vec4 bar = Placement("Bar");
+        EXPECT_NEAR(bar.z, 100 + 200 * a_share, 5);
+        EXPECT_NEAR(Placement("Tip").x, bar.x + bar.z - 10, 1);
+        auto& image = Get<Image>("Bar");
+        EXPECT_NEAR(image.FillAmount(), a_share, 0.03);
+        EXPECT_NEAR(image.GetColor().g, 1 - a_share, 0.03);
+        ASSERT_FALSE(image.GetMesh().empty());
+        EXPECT_NEAR(image.GetMesh().front().corners[0].color.g, 1 - a_share, 0.03);
+    };
+    RunFor(0.5);
+    reached(0.5f);
+    RunFor(1);
+    reached(1);
+}
+
 TEST_F(Drivers, MultiRectFollowsTheWindowsShapeAndATabletFallsBackOnThePhone) {
     Show(R"({"name": "Panel", "Image": {}, "UIMultiRect": {"m_overrides": [
         {"m_layoutType": "Landscape", "m_sizeDelta": [1, 1]}, {"m_layoutType": "Portrait", "m_sizeDelta": [2, 2]},

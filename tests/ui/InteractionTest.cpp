@@ -2,7 +2,10 @@
 #include "ui/UITest.h"
 #include "ui/controls/GestureController.h"
 #include "ui/controls/KelvoButton.h"
+#include "ui/helpers/KelvoLayerName.h"
 #include "ui/helpers/KelvoUIDefaults.h"
+#include "ui/helpers/KelvoUIUtils.h"
+#include "ui/helpers/UIExtensionMethods.h"
 #include "ui/helpers/UITag.h"
 #include "ui/interaction/InvisibleHitZone.h"
 #include "ui/interaction/UIDraggable.h"
@@ -152,4 +155,27 @@ TEST_F(Helpers, TagsAnswerToTheirLooseNameWhileTheirCanvasIsOn) {
     EXPECT_EQ(find("button 1") + find("None") + find("nextbutton"), "AC");
     for (const bool enabled : {false, true, false}) canvas.SetEnabled(enabled);
     EXPECT_EQ(find("Button1"), "");
+}
+
+TEST_F(Helpers, IdentifiersPathsLayersAndStretching) {
+    const std::pair<const char*, bool> identifiers[] = {{"a1_b", true},       {"_x", true},   {"Z", true},
+                                                        {"1abc", false},      {"a-b", false}, {"a b", false},
+                                                        {"caf\u00e9", false}, {"", false}};
+    for (const auto& [text, valid] : identifiers) {
+        EXPECT_EQ(UIExtensionMethods::IsValidIndentifier(text), valid) << text;
+    }
+    EXPECT_EQ(KelvoLayerName{"No such layer"}.LayerIndex(), 0);
+
+    Show(R"({"name": "Panel", "UIRect": {"left": 40, "bottom": 40, "width": 100, "height": 60}, "children": [
+              {"name": "Child", "UIRect": {"width": 10, "height": 10}}]},
+            {"name": "Other", "UIRect": {"left": 300, "bottom": 300, "width": 20, "height": 20}})");
+    EXPECT_EQ(KelvoUIUtils::GetComponentPath(Get("Child")),
+              "/" + Get("Panel").Object().Parent()->Name() + "/Panel/Child");
+    UIExtensionMethods::SetParentAndStretch(Get("Child"), nullptr, 4);
+    UIExtensionMethods::SetParentAndStretch(Get("Other"), &Get("Child"), -2);
+    Step();
+    EXPECT_EQ(Get("Child").SizeDelta(), Vec2(8));
+    EXPECT_EQ(Placement("Child"), Vec4(36, 36, 108, 68));
+    EXPECT_EQ(Get("Other").Object().Parent(), &Get("Child").Object());
+    EXPECT_EQ(Placement("Other"), Vec4(38, 38, 104, 64));
 }

@@ -1,6 +1,8 @@
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Transform.h"
 #include "ui/UITest.h"
+#include "ui/cameras/ScreenCameras.h"
 #include "ui/controls/GestureController.h"
 #include "ui/screens/KelvoPopupBase.h"
 #include "ui/screens/KelvoScreenManager.h"
@@ -197,6 +199,38 @@ TEST_F(Screens, PopupCameraIsOnOnlyWhileItsPopupIsShown) {
     EXPECT_TRUE(camera.IsEnabled());
     Settle();
     EXPECT_FALSE(camera.IsEnabled());
+}
+
+TEST_F(Screens, UICamerasDrawNewScreensAndTheWorldCameraRidesOnTheMainOne) {
+    Spawn(R"({"name": "Main", "position": [0, 2, -9], "Camera": {"m_fieldOfView": 50}})");
+    Spawn(R"({"name": "Rig", "ScreenCameras": {"m_worldSpaceCamera": "World", "m_screenSpaceCamera": "Flat"},
+              "children": [{"name": "World", "position": [3, 0, 0], "Camera": {}},
+                           {"name": "Flat", "Camera": {}}]})");
+    Start();
+    auto& cameras = Get<ScreenCameras>("Rig");
+    Camera& main = Get<Camera>("Main");
+    Camera& world = Get<Camera>("World");
+    EXPECT_EQ(Get<Canvas>("Home").GetCamera(), &Get<Camera>("Flat"));
+    EXPECT_EQ(Get<Canvas>("Home").GetMode(), Canvas::Mode::Camera);
+    EXPECT_FALSE(world.IsEnabled());
+    EXPECT_EQ(world.EventMask().bits, 0u);
+    EXPECT_EQ(Get<Camera>("Flat").EventMask().bits, 0u);
+
+    for (Camera* follows : {&main, static_cast<Camera*>(nullptr)}) {
+        cameras.SetMainCamera(follows);
+        Step();
+        EXPECT_EQ(world.Object().Parent(), follows ? &main.Object() : &cameras.Object());
+        EXPECT_EQ(world.GetTransform().LocalPosition(), Vec3());
+    }
+    cameras.SetMainCamera(&main);
+    main.SetFieldOfView(35);
+    Step();
+    EXPECT_EQ(world.FieldOfView(), 35);
+    world.SetEnabled(true);
+    cameras.OnBlurredBackgroundActive(true);
+    EXPECT_FALSE(main.IsEnabled() || world.IsEnabled());
+    cameras.OnBlurredBackgroundActive(false);
+    EXPECT_TRUE(main.IsEnabled() && world.IsEnabled());
 }
 
 TEST_F(Screens, ListenersAndSubscriptionsLastWhileTheirScreenIsShown) {

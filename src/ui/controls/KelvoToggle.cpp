@@ -21,6 +21,11 @@ void KelvoToggle::OnCreate() {
     ToggleFeedback::OnCreate();
 }
 
+void KelvoToggle::SetGroup(ToggleGroup* a_group) {
+    Toggle::SetGroup(a_group);
+    m_toggleGroup = Group();
+}
+
 void KelvoToggle::OnPointerClick(const PointerEvent& a_event) {
     if (!GestureController::CanPress(*this)) return;
     PlayClickSound(IsOn());

@@ -8,6 +8,9 @@ class KelvoToggle : public ToggleFeedback<Toggle> {
 public:
     static void Describe(Fields<KelvoToggle>& a_fields);
 
+    /// Also the group that a copy of this toggle joins.
+    void SetGroup(ToggleGroup* a_group);
+
     void OnPointerClick(const PointerEvent& a_event) override;
     void OnSubmit() override;
 

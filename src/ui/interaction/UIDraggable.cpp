@@ -19,7 +19,8 @@ void UIDraggable::Describe(Fields<UIDraggable>& a_fields) {
 
 void UIDraggable::OnBeginDrag(const PointerEvent& a_event) {
     if (!m_interactable || !GestureController::CanDrag()) return;
-    if (ScoreDirection(Input::Current().PointerMovement()) < 1.0f - m_tolerance) return;
+    const bool isAnyWay = m_dragStartDirection == DragStartDirection::Any;
+    if (!isAnyWay && ScoreDirection(Input::Current().PointerMovement()) < 1.0f - m_tolerance) return;
     GestureController::EnableDrag(false);
     if (m_dragCanvas) {
         if (!m_defaultCanvas) m_defaultCanvas = Object().Parent();
