@@ -14,6 +14,7 @@ Player::Player(const HeadlessHost::Options& a_options, const std::string& a_scen
 void Player::Step() {
     m_host.AdvanceTime(k_frameSeconds);
     m_application.Step(k_frameSeconds);
+    if (m_frameWatch) m_frameWatch();
     if (m_errors.SawError()) throw CommandError("the game logged an error");
     if (const auto exitCode = m_application.ExitCode()) throw GameQuit{*exitCode};
 }

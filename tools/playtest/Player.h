@@ -56,10 +56,13 @@ public:
     void Touch(Vec2 a_point, double a_seconds);
     /// Runs frames until the condition holds; throws CommandError, naming a_what, when patience runs out.
     void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);
+    /// Called at the end of every frame, where a benchmark reads its clock.
+    void SetFrameWatch(std::function<void()> a_watch) { m_frameWatch = std::move(a_watch); }
 
 private:
     const ErrorWatch& m_errors;
     HeadlessHost m_host;
     Application m_application;
     Sight m_sight;
+    std::function<void()> m_frameWatch;
 };

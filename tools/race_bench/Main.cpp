@@ -1,13 +1,17 @@
 // race_bench: times one frame's batch of the off-screen simulation on every listed track.
 // Fails when one is too slow or allocates.
 // race_bench balance: prints how tracks, cars, drivers and events compare. Fails when a rule of the balance is broken.
+// race_bench frames, launch, memory and idle: measure the whole game against its speed targets (see the usage).
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <limits>
 #include <new>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,6 +24,8 @@
 #include "race/track/RaceTrack.h"
 #include "race/track/RaceTrackList.h"
 #include "race_bench/balance/BalanceReport.h"
+#include "race_bench/speed/FrameBench.h"
+#include "race_bench/speed/Measures.h"
 
 namespace {
 
@@ -73,6 +79,47 @@ bool ReportBalance() {
     return faults.empty();
 }
 
+bool MeasureFrames(const std::vector<std::string>& a_tracks) {
+    FrameBench bench(std::cout);
+    bool met = bench.SurveyTracks(a_tracks);
+    for (const FrameBench::Survey& track : bench.HeaviestOfEachBiome()) met &= bench.RaceEveryFrame(track);
+    return met;
+}
+
+constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...] | launch | memory [RACES] | idle]
+  (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
+  balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
+  frames   races a careful practice lap on each track (or only those named by id, as CloverRun) with one frame
+           in 15 drawn, printing its load time, game logic a frame and what it puts in view; then races the
+           heaviest of each biome with every frame drawn at 1280x720 on the High tier, uncapped, and prints the
+           median, 99th percentile and worst frame beside the floor of the same run (a clear and one full-screen
+           quad), and the frames at the start, the first smoke, the first prop and the finish. Targets:
+           median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
+           a median frame of logic under 1 ms, loading under 0.3 s
+  launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
+  memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth after the first
+           round of the tracks; targets under 200 MiB and under 1 MiB
+  idle     how much of a core the game's own loop takes on a still screen and minimised; target minimised under 5%
+Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
+software renderer here: run them niced and one at a time on a busy machine, and repeat them.
+)";
+
+/// Null when the words make no command.
+std::function<bool()> CommandOf(std::span<char*> a_words) {
+    if (a_words.empty()) return MeasureAllTracks;
+    const std::string_view name = a_words[0];
+    const std::vector<std::string> rest(a_words.begin() + 1, a_words.end());
+    if (name == "frames") return [rest] { return MeasureFrames(rest); };
+    if (!rest.empty() && name != "memory") return {};
+    if (name == "balance") return ReportBalance;
+    if (name == "launch") return [] { return MeasureLaunch(std::cout); };
+    if (name == "idle") return [] { return MeasureIdle(std::cout); };
+    if (name != "memory") return {};
+    const auto races = rest.empty() ? std::optional<int>(100) : ParseNumber<int>(rest[0]);
+    if (!races || *races < 1 || rest.size() > 1) return {};
+    return [races = *races] { return MeasureMemory(std::cout, races); };
+}
+
 }  // namespace
 
 void* operator new(std::size_t a_size) {
@@ -86,12 +133,12 @@ void operator delete(void* a_memory) noexcept {
 }
 
 int main(int a_count, char** a_arguments) {
-    const bool wantsBalance = a_count == 2 && std::string_view(a_arguments[1]) == "balance";
-    if (a_count > 1 && !wantsBalance) {
-        std::cerr << "usage: race_bench [balance]\n";
+    const std::function<bool()> command = CommandOf({a_arguments + 1, a_arguments + a_count});
+    if (!command) {
+        std::cerr << k_usage;
         return EXIT_FAILURE;
     }
     bool passed = false;
-    Log::Guard([&] { passed = wantsBalance ? ReportBalance() : MeasureAllTracks(); });
+    Log::Guard([&] { passed = command(); });
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 }

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <iosfwd>
+
+// The benchmarks of race_bench beside frames. Each prints what it measured against its target, and gives whether the
+// target was met.
+
+/// race_bench launch: the seconds from starting the game to its home screen that its boot's own waits do not account
+/// for, on a second launch with the terms already accepted.
+bool MeasureLaunch(std::ostream& a_out);
+/// race_bench memory: the process's peak resident memory over many practice races, and whether it grows.
+bool MeasureMemory(std::ostream& a_out, int a_races);
+/// race_bench idle: how much of a core the game's own loop takes while it shows a still screen, and while it is
+/// minimised.
+bool MeasureIdle(std::ostream& a_out);

@@ -1,0 +1,80 @@
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include <malloc.h>
+
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Assets.h"
+#include "race_bench/speed/Measures.h"
+#include "race_bench/speed/RaceSession.h"
+
+namespace {
+
+constexpr double k_peakMebibytes = 200.0;
+/// What the heap may differ by between the first round of the tracks and the last race, for what a save holds more.
+constexpr double k_growthMebibytes = 1.0;
+/// One frame in this many is drawn, so that what the renderer keeps is counted.
+constexpr int k_drawStride = 60;
+constexpr double k_mebibyte = 1024.0 * 1024.0;
+
+/// In mebibytes, from the kernel's status of this process: "VmRSS" now, or "VmHWM" at the peak.
+double StatusMebibytes(std::string_view a_field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        const std::string_view text = line;
+        if (!text.starts_with(a_field) || !text.substr(a_field.size()).starts_with(':')) continue;
+        // "VmRSS:\t  123456 kB"
+        const std::string_view rest = text.substr(a_field.size() + 1);
+        const std::string_view value = rest.substr(std::min(rest.find_first_not_of(" \t"), rest.size()));
+        return ParseNumber<double>(value.substr(0, value.find(' '))).value_or(0.0) / 1024.0;
+    }
+    return 0.0;
+}
+
+/// What the program's allocations hold now.
+double HeapMebibytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / k_mebibyte;
+}
+
+}  // namespace
+
+bool MeasureMemory(std::ostream& a_out, int a_races) {
+    const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->RaceTrackSetups();
+    RaceSession session({.size = RaceSession::k_size, .graphics = true});
+    RenderSystem& renderer = RenderSystem::Current();
+    a_out << Format("{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3}\n",
+                    a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y);
+    a_out << "race  track             resident MiB  peak MiB  heap MiB\n";
+    double settledHeap = 0.0, settledResident = 0.0;
+    for (int race = 1; race <= a_races; ++race) {
+        const auto& setup = tracks[static_cast<std::size_t>(race - 1) % tracks.size()];
+        session.Load(setup.RaceTrackRef());
+        int frame = 0;
+        session.Drive([&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
+        renderer.SetDrawsFrames(false);
+        const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
+        // Once every track has been raced, all that a race needs has been made once.
+        if (race == static_cast<int>(tracks.size()) || (race == a_races && settledHeap == 0.0)) {
+            settledHeap = heap;
+            settledResident = resident;
+        }
+        if (race % 10 == 0 || race == 1 || race == a_races || race == static_cast<int>(tracks.size())) {
+            a_out << Format("{0,4}  {1,-16}  {2,12:F1}  {3,8:F1}  {4,8:F1}\n", race, setup.TrackID(), resident,
+                            StatusMebibytes("VmHWM"), heap);
+            a_out.flush();
+        }
+    }
+    const double peak = StatusMebibytes("VmHWM");
+    const double heapGrowth = HeapMebibytes() - settledHeap;
+    const double residentGrowth = StatusMebibytes("VmRSS") - settledResident;
+    const bool met = peak < k_peakMebibytes && heapGrowth < k_growthMebibytes;
+    a_out << Format(
+        "Peak resident {0:F1} MiB; after the first round of the tracks the heap grew {1:F2} MiB and the "
+        "resident memory {2:F1} MiB\n",
+        peak, heapGrowth, residentGrowth);
+    a_out << Format("Targets: peak under {0} MiB, heap growth under {1} MiB: {2}\n", k_peakMebibytes, k_growthMebibytes,
+                    met ? "met" : "NOT MET");
+    return met;
+}

@@ -1,0 +1,53 @@
+#include "race_bench/speed/RaceSession.h"
+
+#include <chrono>
+
+#include "app/setup/Launch.h"
+#include "engine/render/RenderSystem.h"
+#include "game/Game.h"
+#include "game/screens/practice/Practice.h"
+#include "playtest/Commands.h"
+#include "playtest/Driver.h"
+#include "presentation/rendering/DeviceQuality.h"
+
+namespace {
+
+void RunScript(Player& a_player, std::initializer_list<std::string_view> a_lines) {
+    for (const std::string_view line : a_lines) RunCommand(a_player, line);
+}
+
+}  // namespace
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void WaitForTheFrame() {
+    constexpr IVec2 k_onePixel{1, 1};
+    RenderSystem::Current().Backend().ReadPixels(nullptr, k_onePixel);
+}
+
+RaceSession::RaceSession(const HeadlessHost::Options& a_options) : m_player(a_options, k_bootScene, m_errors) {
+    RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
+    DeviceQuality::SetQuality(DeviceQuality::Quality::High);
+}
+
+RaceManager& RaceSession::Race() {
+    return Game::Current().GetRaceManager();
+}
+
+double RaceSession::Load(const TrackReference& a_track) {
+    const double start = SteadySeconds();
+    Practice::StartRace(a_track);
+    m_player.WaitUntil([] { return Race().CurrentTrack() != nullptr; }, "the track");
+    return SteadySeconds() - start;
+}
+
+void RaceSession::Drive(std::function<void()> a_watch) {
+    RunScript(m_player, {"until StageIntroPopup", "tap RACE"});
+    m_player.SetFrameWatch(std::move(a_watch));
+    DriveToTheFinish(m_player, ThrottlePolicy::Careful());
+    // The results come in after the finish, and a hitch there counts too.
+    RunScript(m_player, {"until PracticeResultsScreen", "wait 1"});
+    m_player.SetFrameWatch({});
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <functional>
+
+#include "playtest/Player.h"
+#include "race/session/RaceManager.h"
+
+/// The real game on playtest's hands, past the terms to the home screen on the High tier, racing practice laps on one
+/// track after another as a player would.
+class RaceSession {
+public:
+    static constexpr IVec2 k_size{1280, 720};
+
+    explicit RaceSession(const HeadlessHost::Options& a_options);
+
+    Player& GetPlayer() { return m_player; }
+    static RaceManager& Race();
+
+    /// Asks for the track as the practice picker does, from the home screen or a race's results. Gives the seconds
+    /// until the track stood in the scene.
+    double Load(const TrackReference& a_track);
+    /// From the track's intro, through the race, to the results screen. The watch runs after each frame of the race.
+    void Drive(std::function<void()> a_watch);
+
+private:
+    ErrorWatch m_errors;
+    Player m_player;
+};
+
+/// Seconds since some fixed moment, by the steady clock.
+double SteadySeconds();
+/// The software renderer draws when it must: reading a pixel waits for the whole frame.
+void WaitForTheFrame();
