@@ -130,6 +130,8 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
         double start = SteadySeconds();
         session.Drive([&] {
             if (drawing) {
+                // Waited for here, so that its drawing does not run on into the next frame's logic.
+                WaitForTheFrame();
                 const auto statistics = renderer.GetStatistics();
                 triangles += statistics.triangles;
                 drawCalls += statistics.drawCalls;
