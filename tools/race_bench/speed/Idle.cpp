@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <ctime>
 #include <ostream>
 
@@ -13,7 +14,9 @@ namespace {
 /// Of one core: more than this is a loop that spins rather than sleeps.
 constexpr double k_minimisedCores = 0.05;
 constexpr double k_settleSeconds = 5.0;
-constexpr double k_spanSeconds = 3.0;
+constexpr double k_spanSeconds = 4.0;
+/// For what was under way when the game was minimised, such as a frame still being drawn.
+constexpr double k_pauseSettleSeconds = 2.0;
 
 /// Of every thread of the process, the renderer's included.
 double ProcessSeconds() {
@@ -30,18 +33,28 @@ bool MeasureIdle(std::ostream& a_out) {
     InstallServices(application);
     if (!Scenes::Current().Load(k_bootScene)) return false;
 
-    // The game waits on its terms, a still screen, and then is minimised.
+    // The game waits on its terms, a still screen, and then is minimised. Each span is measured by the clock, since a
+    // busy machine can run the loop late.
+    struct Mark {
+        double cpu = 0.0;
+        double wall = 0.0;
+    };
+    const auto markNow = [] { return Mark{ProcessSeconds(), SteadySeconds()}; };
+    const auto coresSince = [&](const Mark& a_mark) {
+        const Mark now = markNow();
+        return (now.cpu - a_mark.cpu) / std::max(now.wall - a_mark.wall, 1e-3);
+    };
+    Mark mark;
     double shown = 0.0, minimised = 0.0;
-    double mark = 0.0;
     const double minimise = k_settleSeconds + k_spanSeconds;
-    host.At(k_settleSeconds, [&] { mark = ProcessSeconds(); });
+    host.At(k_settleSeconds, [&] { mark = markNow(); });
     host.At(minimise, [&] {
-        shown = (ProcessSeconds() - mark) / k_spanSeconds;
+        shown = coresSince(mark);
         host.Post(PauseChange{true});
     });
-    host.At(minimise + 1.0, [&] { mark = ProcessSeconds(); });
-    host.At(minimise + 1.0 + k_spanSeconds, [&] {
-        minimised = (ProcessSeconds() - mark) / k_spanSeconds;
+    host.At(minimise + k_pauseSettleSeconds, [&] { mark = markNow(); });
+    host.At(minimise + k_pauseSettleSeconds + k_spanSeconds, [&] {
+        minimised = coresSince(mark);
         host.Post(QuitRequest{});
     });
     application.Run();

@@ -4,7 +4,7 @@
 
 #include "race_bench/speed/RaceSession.h"
 
-RealTimeHost::RealTimeHost(const HeadlessHost::Options& a_options) : m_inner(a_options), m_start(SteadySeconds()) {}
+RealTimeHost::RealTimeHost(const HeadlessHost::Options& a_options) : m_inner(a_options) {}
 
 void RealTimeHost::At(double a_seconds, std::function<void()> a_deed) {
     m_deeds.push_back({a_seconds, std::move(a_deed)});
@@ -12,6 +12,7 @@ void RealTimeHost::At(double a_seconds, std::function<void()> a_deed) {
 }
 
 std::vector<HostEvent> RealTimeHost::PollEvents() {
+    if (!m_start) m_start = SteadySeconds();
     while (!m_deeds.empty() && m_deeds.back().seconds <= RealSeconds()) {
         const std::function<void()> deed = std::move(m_deeds.back().deed);
         m_deeds.pop_back();
@@ -21,5 +22,5 @@ std::vector<HostEvent> RealTimeHost::PollEvents() {
 }
 
 double RealTimeHost::RealSeconds() const {
-    return SteadySeconds() - m_start;
+    return m_start ? SteadySeconds() - *m_start : 0.0;
 }

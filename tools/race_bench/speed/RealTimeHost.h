@@ -1,11 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "engine/host/HeadlessHost.h"
 
 /// The headless host on the steady clock, for the game's own loop, which sleeps between frames. Things to do at given
-/// seconds after its start run when the loop next polls for events, and may post events of their own.
+/// seconds after the first poll for events run when the loop next polls, and may post events of their own.
 class RealTimeHost final : public Host {
 public:
     explicit RealTimeHost(const HeadlessHost::Options& a_options);
@@ -37,6 +38,6 @@ private:
     };
 
     HeadlessHost m_inner;
-    double m_start;
-    std::vector<Deed> m_deeds;  ///< the soonest last
+    std::optional<double> m_start;  ///< at the first poll
+    std::vector<Deed> m_deeds;      ///< the soonest last
 };
