@@ -137,6 +137,16 @@ TEST_F(GatedControls, SwitchGroupKeepsExactlyOneOnAndForgetsASwitchThatLeaves) {
     EXPECT_THROW(group.NotifyToggleOn(&Get<ToggleSwitch>("B")), std::invalid_argument);
     group.SetAllTogglesOff();
     EXPECT_FALSE(group.AnyTogglesOn());
+    EXPECT_FALSE(group.AllowSwitchOff());
+
+    group.SetAllowSwitchOff(true);
+    heard.clear();
+    for (int i = 0; i < 2; ++i) Tap("A");
+    auto& left = Get<ToggleSwitch>("A");
+    left.SetEnabled(false);
+    left.Set(true);
+    EXPECT_EQ(heard, "A+A-A+");
+    EXPECT_FALSE(group.AnyTogglesOn());
 }
 
 TEST_F(GatedControls, TabsShowOnlyTheirOwnPage) {

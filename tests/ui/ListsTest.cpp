@@ -161,6 +161,25 @@ TEST_P(Lists, SnapsAndGlidesToAnEntry) {
     EXPECT_EQ(list.SelectedIndex(), 400);
 }
 
+TEST_P(Lists, SnapPutsTheEntryWhereItsKindSaysAndTheFirstAtTheStart) {
+    const bool across = GetParam() == Axis::Horizontal;
+    // A bottom snap measures from the middle of the viewport.
+    const std::pair<const char*, int> cases[] = {{"Center", 220},
+                                                 {"Left", across ? 40 : 0},
+                                                 {"Right", across ? 460 : 0},
+                                                 {"Top", across ? 0 : 40},
+                                                 {"Bottom", across ? 0 : 160}};
+    for (const auto& [snap, start] : cases) {
+        KelvoScrollRect& list = MakeList(100, Format(R"("m_snap": "{0}", "m_padding": 10,)", snap));
+        list.Snap(12.3f);
+        EXPECT_EQ(StartOf(12), start) << snap;
+        list.Snap(0.2f);
+        EXPECT_EQ(StartOf(0), 10) << snap;
+        m_screen->Object().Destroy();
+        Step();
+    }
+}
+
 TEST_P(Lists, LoopedListGlidesTheShortWayRound) {
     KelvoScrollRect& list = MakeList(40, R"("m_isLooped": true, "m_startingFocus": 35,)");
     list.AutoScroll(2);
