@@ -11,7 +11,7 @@ Path PathOf(std::string_view a_name) {
 }
 
 void LogFailure(const Files::Result& a_result) {
-    if (!a_result) Log::Write(LogLevel::Exception, "SaveFile: {0}", a_result.error);
+    if (!a_result && !a_result.again) Log::Write(LogLevel::Exception, "SaveFile: {0}", a_result.error);
 }
 
 }  // namespace

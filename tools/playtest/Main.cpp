@@ -11,12 +11,13 @@
 namespace {
 
 constexpr const char* k_usage =
-    "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--dev] [--log] SCRIPT";
+    "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--dev] [--log] [--play-on-errors] SCRIPT";
 
 struct Arguments {
     HeadlessHost::Options host{.graphics = true};
     std::string scene = k_bootScene;
     bool developerTools = false;
+    bool playOnErrors = false;
     std::string script;
 };
 
@@ -37,6 +38,8 @@ Arguments ParseArguments(std::span<char*> a_words) {
             arguments.host.graphics = false;
         else if (word == "--dev")
             arguments.developerTools = true;
+        else if (word == "--play-on-errors")
+            arguments.playOnErrors = true;
         else if (word == "--log")
             Log::SetConsoleLevel(LogLevel::Info);
         else if (word == "--data" && hasValue)
@@ -81,8 +84,9 @@ int Play(const Arguments& a_arguments, const ErrorWatch& a_errors) {
 
 int main(int a_count, char** a_words) {
     try {
-        const ErrorWatch errors;
-        const int exitCode = Play(ParseArguments({a_words + 1, a_words + a_count}), errors);
+        const Arguments arguments = ParseArguments({a_words + 1, a_words + a_count});
+        const ErrorWatch errors(arguments.playOnErrors);
+        const int exitCode = Play(arguments, errors);
         if (errors.SawError()) throw CommandError("the game logged an error");
         return exitCode;
     } catch (const std::exception& error) {

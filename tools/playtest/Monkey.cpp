@@ -1,6 +1,7 @@
 #include "playtest/Monkey.h"
 
 #include "engine/core/math/Random.h"
+#include "foundation/utilities/Join.h"
 #include "playtest/Player.h"
 
 namespace {
@@ -66,12 +67,23 @@ private:
 }  // namespace
 
 void PlayLikeAMonkey(Player& a_player, int a_seed, double a_seconds) {
+    // Longer than any race or animation lasts while every control on the screen is being pressed at random.
+    constexpr double k_stuckSeconds = 180.0;
     HeadlessHost& host = a_player.GetHost();
     const IVec2 window = host.WindowSize();
     Monkey monkey(a_player, a_seed);
+    std::vector<std::string> open = a_player.GetSight().OpenScreens();
+    double openSince = host.RealSeconds();
     for (const double end = host.RealSeconds() + a_seconds; host.RealSeconds() < end;) {
         monkey.Act();
         monkey.Rest();
+        if (std::vector<std::string> now = a_player.GetSight().OpenScreens(); now != open) {
+            open = std::move(now);
+            openSince = host.RealSeconds();
+        } else if (host.RealSeconds() - openSince > k_stuckSeconds) {
+            throw CommandError(Format("nothing closed {0} in {1} seconds of play, which leaves no way out",
+                                      open.empty() ? "the empty screen" : Join(open, " + "), k_stuckSeconds));
+        }
     }
     host.Resize(window);
     a_player.Step();

@@ -22,12 +22,16 @@ struct GameQuit {
     int exitCode;
 };
 
-/// Notes whether an error or exception has been logged in its lifetime.
+/// Notes whether an error or exception has been logged in its lifetime. A tolerant one never sees any, for a game that
+/// is meant to log errors and play on.
 class ErrorWatch {
 public:
-    bool SawError() const { return m_sawError; }
+    explicit ErrorWatch(bool a_tolerant = false) : m_tolerant(a_tolerant) {}
+
+    bool SawError() const { return m_sawError && !m_tolerant; }
 
 private:
+    bool m_tolerant;
     std::atomic<bool> m_sawError = false;
     Log::Listener m_listener{[this](LogLevel a_level, std::string_view) {
         if (a_level >= LogLevel::Error) m_sawError = true;

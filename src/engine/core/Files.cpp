@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
+#include <set>
 #include <system_error>
 
 #include <fcntl.h>
@@ -15,6 +17,16 @@ namespace {
 using Files::WriteStep;
 
 std::function<bool(WriteStep)> g_shouldFail;
+
+/// Whether the file's last write failed too; notes this outcome for the next.
+bool FailedBefore(const Path& a_path, bool a_fails) {
+    static std::mutex mutex;
+    static std::set<Path> failing;
+    const std::scoped_lock lock(mutex);
+    if (a_fails) return !failing.insert(a_path).second;
+    failing.erase(a_path);
+    return false;
+}
 
 /// False, as a failing system call would be, when a test has asked for this step to fail.
 bool Allowed(WriteStep a_step) {
@@ -79,7 +91,9 @@ Files::Result Files::Write(const Path& a_path, std::string_view a_bytes, Access 
     if (!error && !(Allowed(WriteStep::Rename) && ::rename(temporary.c_str(), a_path.c_str()) == 0))
         error = LastError();
     if (error) ::unlink(temporary.c_str());
-    return ResultOf("write", a_path, error);
+    Result result = ResultOf("write", a_path, error);
+    result.again = FailedBefore(a_path, bool(error));
+    return result;
 }
 
 Files::Result Files::Remove(const Path& a_path) {

@@ -13,6 +13,9 @@ namespace Files {
 
 struct [[nodiscard]] Result {
     std::string error;  ///< names the file and the reason; empty on success
+    /// The last write to this file failed as well, so the failure need not be told again: a full disk or read-only
+    /// folder would otherwise be logged at every save.
+    bool again = false;
 
     explicit operator bool() const { return error.empty(); }
 };
@@ -23,7 +26,7 @@ bool Exists(const Path& a_path);
 /// Nothing when the file is missing or unreadable.
 std::optional<std::string> Read(const Path& a_path);
 /// The one way to write a file: a temporary file is written, synced and renamed over the old one, so a failure at any
-/// point leaves the old file whole. Missing folders are made.
+/// point leaves the old file whole. Missing folders are made. Any thread may write.
 Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
 /// A file that is not there counts as removed.
 Result Remove(const Path& a_path);

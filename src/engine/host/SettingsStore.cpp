@@ -50,7 +50,7 @@ void SettingsStore::Save() {
     m_mustSetAside = m_mustSetAside && Files::Exists(m_file) && !Files::SetAside(m_file);
     if (m_mustSetAside) return;
     const auto written = Files::Write(m_file, m_values.Dump(2) + '\n');
-    if (!written) Log::Error("SettingsStore: {0}", written.error);
+    if (!written && !written.again) Log::Error("SettingsStore: {0}", written.error);
     m_unsaved = !written;
 }
 

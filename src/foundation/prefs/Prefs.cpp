@@ -136,7 +136,7 @@ void Prefs::Save(bool a_force) {
     m_dirty = false;
     if (m_mustSetAside && Files::Exists(m_sFilename) && !Files::SetAside(m_sFilename)) return;
     m_mustSetAside = false;
-    if (const auto written = Files::Write(m_sFilename, ToString()); !written)
+    if (const auto written = Files::Write(m_sFilename, ToString()); !written && !written.again)
         Log::Write(LogLevel::Exception, written.error);
 }
 

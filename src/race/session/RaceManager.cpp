@@ -212,7 +212,7 @@ void RaceManager::RecordBestTrackTimeData(const TrackReference& a_track, int a_l
                                           const GhostReplayData& a_recording) {
     SettingsStore::Current().SetFloat(BestLaps::TimeKey(a_track, a_laps), a_time);
     const Files::Result written = Files::Write(BestLaps::GhostFile(a_track, a_laps), a_recording.ToJson().Dump());
-    if (!written) Log::Error("RaceManager: could not save the ghost: {0}", written.error);
+    if (!written && !written.again) Log::Error("RaceManager: could not save the ghost: {0}", written.error);
 }
 
 int RaceManager::CurrentRaceCameraIndex() {

@@ -52,6 +52,22 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     EXPECT_FALSE(Files::Read(folder.Get()));
 }
 
+TEST(Files, AFailureIsToldAsNewOnlyUntilAWriteToThatFileSucceeds) {
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "save.dat";
+    const Path other = folder.Get() / "other.dat";
+    Files::InjectWriteFaults([](Files::WriteStep) { return true; });
+    const std::vector<bool> again = {Files::Write(file, "a").again, Files::Write(file, "b").again,
+                                     Files::Write(other, "c").again};
+    EXPECT_EQ(again, (std::vector{false, true, false}));
+    Files::InjectWriteFaults({});
+    const Files::Result written = Files::Write(file, "d");
+    EXPECT_TRUE(written && !written.again);
+    Files::InjectWriteFaults([](Files::WriteStep) { return true; });
+    EXPECT_FALSE(Files::Write(file, "e").again);
+    Files::InjectWriteFaults({});
+}
+
 TEST(Files, ANameCannotLeaveItsFolder) {
     for (const std::string_view name : {"", "/etc/passwd", "..", "a/../../b"})
         EXPECT_FALSE(Files::JoinInside("/data", name));
