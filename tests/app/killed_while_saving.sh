@@ -44,7 +44,7 @@ kill=0
 mkdir "$data"
 "$playtest" --no-render --data "$data" "$here/../playthroughs/first-run.play" >/dev/null 2>&1 ||
     fail "the first run failed"
-changed=0
+changed=0 midway=0
 for ((kill = 1; kill <= kills; ++kill)); do
     saves >"$work/before"
     sum_before=$(saves | xargs md5sum)
@@ -57,7 +57,9 @@ for ((kill = 1; kill <= kills; ++kill)); do
     wait "$game" 2>/dev/null || true
     game=
     [[ $sum_before == "$(saves | xargs md5sum)" ]] || changed=$((changed + 1))
+    [[ -z $(find "$data" -name '*.tmp' -newer "$work/before") ]] || midway=$((midway + 1))
     restart_finds_all_whole "$work/before"
     ((kill % 20)) || echo "$kill kills so far"
 done
-echo "$kills kills, $changed of them after a save had landed: every restart found the saves whole"
+echo "$kills kills, $changed of them after a save had landed and $midway in the middle of a write:" \
+    "every restart found the saves whole"
