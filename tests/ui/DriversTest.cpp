@@ -48,6 +48,23 @@ TEST_F(Drivers, FastForwardEndsAtOnceAndALoopRunsOnlyWhileItCanBeSeen) {
     }
 }
 
+TEST_F(Drivers, FastForwardedLoopPlaysOnAtItsOwnPace) {
+    ShowAnimated();
+    Driver().FastForward("Pulse");
+    Step(2);
+    float alpha = Get<Image>("Part").GetColor().a;
+    float travelled = 0.0f;
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        const float step =
+            std::abs(Get<Image>("Part").GetColor().a - std::exchange(alpha, Get<Image>("Part").GetColor().a));
+        EXPECT_LT(step, 0.1f) << frame;
+        travelled += step;
+    }
+    EXPECT_GT(travelled, 0.1f);
+    EXPECT_TRUE(IsAwake());
+}
+
 TEST_F(Drivers, ClipsDriveRectanglesColoursAndFieldsAndWhatHangsOnThem) {
     Show(R"({"name": "Bar", "UIRect": {"left": 0, "bottom": 0, "width": 100, "height": 20},
              "Image": {"m_kind": "Filled", "m_fillAmount": 0}, "Animator": {"m_controller": {"start": "Grow", "states": {

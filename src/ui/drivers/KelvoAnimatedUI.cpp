@@ -49,10 +49,12 @@ void KelvoAnimatedUI::FastForward(const std::string& a_trigger) {
 }
 
 void KelvoAnimatedUI::FastForwardFinished() {
+    m_isFastForwarding = false;
     if (m_animator) m_animator->SetSpeed(1.0f);
 }
 
 void KelvoAnimatedUI::Play(const std::string& a_trigger, float a_speed, Callback<> a_callback) {
+    m_isFastForwarding = a_speed > 1.0f;
     m_callback = std::move(a_callback);
     WakeAnimator();
     m_animator->SetSpeed(a_speed);
@@ -103,7 +105,11 @@ void KelvoAnimatedUI::OnUpdate() {
     if (!m_animator) return;
     if (!m_animator->IsEnabled()) {
         if (m_wakeOnCanvasEnable && CanvasEnabled()) WakeAnimator();
-    } else if (HasController() && !m_animator->IsAboutToChange() && Time::Unscaled() > m_animatorSleepAt) {
+        return;
+    }
+    // A loop has no end to skip to: it plays on at its own pace.
+    if (m_isFastForwarding && m_animator->IsLooping() && !m_animator->IsAboutToChange()) FastForwardFinished();
+    if (HasController() && !m_animator->IsAboutToChange() && Time::Unscaled() > m_animatorSleepAt) {
         WatchState();
     }
 }

@@ -73,4 +73,5 @@ private:
     bool m_isSetup = false;
     bool m_animatorSleepSoon = false;
     bool m_wakeOnCanvasEnable = false;
+    bool m_isFastForwarding = false;
 };

@@ -105,7 +105,18 @@ void Animator::Advance(float a_seconds) {
     FollowTransitions();
     if (!m_state) return;
     m_time += static_cast<double>(a_seconds) * std::max(m_speed, 0.0f);
+    FoldLoops();
     WritePose();
+}
+
+void Animator::FoldLoops() {
+    // After a sprint through a loop its clock would be too coarse to play on, so it keeps only the turns that count:
+    // one to show that the clip has played, and enough to be past the fade.
+    constexpr double k_mostTurns = 1024.0;
+    const double length = m_state->Length();
+    if (!m_state->Loops() || length <= 0.0 || m_time < k_mostTurns * length) return;
+    const double turns = std::max(1.0, std::ceil(m_state->fade / length));
+    m_time = turns * length + std::fmod(m_time, length);
 }
 
 void Animator::Bind() {

@@ -60,6 +60,7 @@ private:
     bool Fire(const std::string& a_trigger);
     const AnimatorController::Transition* FindTransition(const std::string& a_trigger) const;
     void Enter(const std::string& a_stateName);
+    void FoldLoops();
     bool IsFading() const { return m_state && m_time < m_state->fade; }
     void Sample(const AnimationClip* a_clip, Pose& a_pose) const;
     void WritePose();
