@@ -1,3 +1,4 @@
+#include "engine/canvas/events/UIEvents.h"
 #include "engine/canvas/text/Text.h"
 #include "ui/UITest.h"
 #include "ui/controls/GestureController.h"
@@ -135,6 +136,11 @@ TEST_F(Helpers, HitZonePadsItsParentAndIsSeenOnlyWhileDebugging) {
     EXPECT_FALSE(zone.GetMesh().empty());
     KelvoUIDefaults::SetFlag(KelvoUIDefaults::Flag::ShowHitZones, false);
     EXPECT_TRUE(zone.GetMesh().empty());
+    Step();
+    // Just beyond the parent's corner, where only the zone reaches.
+    const auto hits = UIEvents::Raycast(Get("Zone").ScreenBounds().Min() + Vec2(1));
+    ASSERT_FALSE(hits.empty());
+    EXPECT_EQ(hits.front().graphic, &zone);
 }
 
 class TagSearcher final : public Trackable, public ITagSearcher {
