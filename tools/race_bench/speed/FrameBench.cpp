@@ -127,22 +127,23 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
         RenderSystem& renderer = RenderSystem::Current();
         long long triangles = 0, drawCalls = 0, drawn = 0, frame = 0;
         bool drawing = false;
-        double start = SteadySeconds();
-        session.Drive([&] {
-            if (drawing) {
-                // Waited for here, so that its drawing does not run on into the next frame's logic.
-                WaitForTheFrame();
-                const auto statistics = renderer.GetStatistics();
-                triangles += statistics.triangles;
-                drawCalls += statistics.drawCalls;
-                ++drawn;
-            } else {
-                survey.logic.Add(MillisecondsSince(start));
-            }
-            drawing = ++frame % k_surveyStride == 0;
-            renderer.SetDrawsFrames(drawing);
-            start = SteadySeconds();
-        });
+        double start = 0.0;
+        session.Drive([&] { start = SteadySeconds(); },
+                      [&] {
+                          if (drawing) {
+                              // Waited for here, so that its drawing does not run on into the next frame's logic.
+                              WaitForTheFrame();
+                              const auto statistics = renderer.GetStatistics();
+                              triangles += statistics.triangles;
+                              drawCalls += statistics.drawCalls;
+                              ++drawn;
+                          } else {
+                              survey.logic.Add(MillisecondsSince(start));
+                          }
+                          drawing = ++frame % k_surveyStride == 0;
+                          renderer.SetDrawsFrames(drawing);
+                          start = SteadySeconds();
+                      });
         renderer.SetDrawsFrames(false);
         survey.triangles = drawn ? static_cast<double>(triangles) / static_cast<double>(drawn) : 0.0;
         survey.drawCalls = drawn ? static_cast<double>(drawCalls) / static_cast<double>(drawn) : 0.0;
@@ -182,17 +183,18 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     std::vector<Moment> moments;
     FirstEvents events;
     renderer.SetDrawsFrames(true);
-    double start = SteadySeconds();
-    session.Drive([&] {
-        WaitForTheFrame();
-        times.Add(MillisecondsSince(start));
-        const RaceManager& race = RaceSession::Race();
-        const RaceCar& car = *race.PlayerCar();
-        moments.push_back(
-            {race.CurrentState(), car.RaceTimer(), car.TrackDistance01(), renderer.GetStatistics().triangles});
-        events.Note(moments.size() - 1, car);
-        start = SteadySeconds();
-    });
+    double start = 0.0;
+    session.Drive([&] { start = SteadySeconds(); },
+                  [&] {
+                      WaitForTheFrame();
+                      times.Add(MillisecondsSince(start));
+                      const RaceManager& race = RaceSession::Race();
+                      const RaceCar& car = *race.PlayerCar();
+                      moments.push_back({race.CurrentState(), car.RaceTimer(), car.TrackDistance01(),
+                                         renderer.GetStatistics().triangles});
+                      events.Note(moments.size() - 1, car);
+                      start = SteadySeconds();
+                  });
     renderer.SetDrawsFrames(false);
     floor.Add(MeasureFloor(renderer));
 

@@ -52,7 +52,7 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
         const auto& setup = tracks[static_cast<std::size_t>(race - 1) % tracks.size()];
         session.Load(setup.RaceTrackRef());
         int frame = 0;
-        session.Drive([&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
+        session.Drive({}, [&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
         renderer.SetDrawsFrames(false);
         const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
         // Once every track has been raced, all that a race needs has been made once.

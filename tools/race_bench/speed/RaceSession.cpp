@@ -43,8 +43,9 @@ double RaceSession::Load(const TrackReference& a_track) {
     return SteadySeconds() - start;
 }
 
-void RaceSession::Drive(std::function<void()> a_watch) {
+void RaceSession::Drive(const std::function<void()>& a_begin, std::function<void()> a_watch) {
     RunScript(m_player, {"until StageIntroPopup", "tap RACE"});
+    if (a_begin) a_begin();
     m_player.SetFrameWatch(std::move(a_watch));
     DriveToTheFinish(m_player, ThrottlePolicy::Careful());
     // The results come in after the finish, and a hitch there counts too.

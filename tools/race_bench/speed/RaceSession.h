@@ -19,8 +19,9 @@ public:
     /// Asks for the track as the practice picker does, from the home screen or a race's results. Gives the seconds
     /// until the track stood in the scene.
     double Load(const TrackReference& a_track);
-    /// From the track's intro, through the race, to the results screen. The watch runs after each frame of the race.
-    void Drive(std::function<void()> a_watch);
+    /// From the track's intro, through the race, to the results screen. The race begins once the intro is dismissed;
+    /// the watch runs after each of its frames.
+    void Drive(const std::function<void()>& a_begin, std::function<void()> a_watch);
 
 private:
     ErrorWatch m_errors;
