@@ -98,7 +98,7 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
            a median frame of logic under 1 ms, loading under 0.3 s
   launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
   memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth after the first
-           round of the tracks; targets under 200 MiB and under 1 MiB
+           round of the tracks to the last (two rounds at least); targets under 200 MiB and under 1 MiB
   idle     how much of a core the game's own loop takes on a still screen and minimised; target minimised under 5%
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.

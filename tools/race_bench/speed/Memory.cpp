@@ -1,4 +1,5 @@
 #include <fstream>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -12,7 +13,8 @@
 namespace {
 
 constexpr double k_peakMebibytes = 200.0;
-/// What the heap may differ by between the first round of the tracks and the last race, for what a save holds more.
+/// What the heap may grow by from the end of the first round of the tracks to the end of the last, for a save that
+/// holds more.
 constexpr double k_growthMebibytes = 1.0;
 /// One frame in this many is drawn, so that what the renderer keeps is counted.
 constexpr int k_drawStride = 60;
@@ -47,7 +49,12 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
     a_out << Format("{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3}\n",
                     a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y);
     a_out << "race  track             resident MiB  peak MiB  heap MiB\n";
-    double settledHeap = 0.0, settledResident = 0.0;
+    // Each round of the tracks ends on the same track, so that rounds compare like with like. The first makes all that
+    // a race needs; the heap should stand still after it.
+    const int round = static_cast<int>(tracks.size());
+    std::optional<double> firstRound, lastRound;
+    double firstResident = 0.0, lastResident = 0.0;
+    int lastRoundRace = 0;
     for (int race = 1; race <= a_races; ++race) {
         const auto& setup = tracks[static_cast<std::size_t>(race - 1) % tracks.size()];
         session.Load(setup.RaceTrackRef());
@@ -55,25 +62,35 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
         session.Drive({}, [&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
         renderer.SetDrawsFrames(false);
         const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
-        // Once every track has been raced, all that a race needs has been made once.
-        if (race == static_cast<int>(tracks.size()) || (race == a_races && settledHeap == 0.0)) {
-            settledHeap = heap;
-            settledResident = resident;
+        const bool endsRound = race % round == 0;
+        if (endsRound && !firstRound) {
+            firstRound = heap;
+            firstResident = resident;
+        } else if (endsRound) {
+            lastRound = heap;
+            lastResident = resident;
+            lastRoundRace = race;
         }
-        if (race % 10 == 0 || race == 1 || race == a_races || race == static_cast<int>(tracks.size())) {
+        if (endsRound || race == 1 || race == a_races) {
             a_out << Format("{0,4}  {1,-16}  {2,12:F1}  {3,8:F1}  {4,8:F1}\n", race, setup.TrackID(), resident,
                             StatusMebibytes("VmHWM"), heap);
             a_out.flush();
         }
     }
     const double peak = StatusMebibytes("VmHWM");
-    const double heapGrowth = HeapMebibytes() - settledHeap;
-    const double residentGrowth = StatusMebibytes("VmRSS") - settledResident;
-    const bool met = peak < k_peakMebibytes && heapGrowth < k_growthMebibytes;
-    a_out << Format(
-        "Peak resident {0:F1} MiB; after the first round of the tracks the heap grew {1:F2} MiB and the "
-        "resident memory {2:F1} MiB\n",
-        peak, heapGrowth, residentGrowth);
+    bool met = peak < k_peakMebibytes;
+    a_out << Format("Peak resident {0:F1} MiB\n", peak);
+    if (lastRound) {
+        const double growth = *lastRound - *firstRound;
+        met &= growth < k_growthMebibytes;
+        a_out << Format(
+            "From race {0} to race {1}, a round of the tracks apart or more, the heap grew {2:F2} MiB and the "
+            "resident memory {3:F1} MiB\n",
+            round, lastRoundRace, growth, lastResident - firstResident);
+    } else {
+        met = false;
+        a_out << Format("Growth needs at least {0} races, two rounds of the tracks\n", 2 * round);
+    }
     a_out << Format("Targets: peak under {0} MiB, heap growth under {1} MiB: {2}\n", k_peakMebibytes, k_growthMebibytes,
                     met ? "met" : "NOT MET");
     return met;
