@@ -86,6 +86,8 @@ void KelvoSocial::Prepare() {
     m_playerUser = GetAddUser(k_defaultAlias);
     if (!m_defaultProfilePicture) m_defaultProfilePicture = Assets::LoadResource<Texture>("defaultuser");
     m_leaderboards.clear();
+    // Preparing runs again on every Init: one subscription is enough.
+    Events().NewUserData.Remove(this, &KelvoSocial::MergeUserScores);
     Events().NewUserData.Add(this, &KelvoSocial::MergeUserScores);
 }
 

@@ -285,7 +285,8 @@ KelvoSocial::ScoreRef KelvoSocial::RemoveScore(const std::string& a_name, int a_
 }
 
 void KelvoSocial::RemoveScores(int a_kelvoUserID) {
-    for (const auto& board : m_leaderboards) board->Remove(a_kelvoUserID);
+    const auto isTheirs = [a_kelvoUserID](const ScoreRef& a_score) { return a_score->m_nKelvoUserID == a_kelvoUserID; };
+    for (const auto& board : m_leaderboards) std::erase_if(board->m_scores, isTheirs);
 }
 
 void KelvoSocial::RemoveScores(ESocialProvider a_providers) {

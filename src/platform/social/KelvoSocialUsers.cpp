@@ -94,6 +94,7 @@ bool KelvoSocial::RequestUserData(const Texts& a_uniqueUserIDs, ESocialProvider 
 void KelvoSocial::OnUsersLoaded(const GameServicesSdk::Profiles& a_profiles) {
     Say(k_eGameServices, Format("User data received for {0} users.", a_profiles.size()));
     for (const auto& profile : a_profiles) {
+        if (!profile) continue;
         const auto hasItsName = [&](const User& a_user) { return a_user.m_sName == profile->userName; };
         const bool isPlayer = m_playerUser && m_playerUser->GameServicesID() == profile->id;
         FillUser(isPlayer ? *m_playerUser : *FindStranger(hasItsName), profile);
@@ -110,7 +111,9 @@ int KelvoSocial::SocialNetworkNumFriends() const {
 }
 
 KelvoSocial::Text KelvoSocial::SocialNetworkFriendID(int a_friendIndex) const {
-    if (!m_socialNetworkPlayerFriends || a_friendIndex < 0 || a_friendIndex >= SocialNetworkNumFriends()) return {};
+    if (!Active(k_eSocialNetwork) || !m_socialNetworkPlayerFriends || a_friendIndex < 0 ||
+        a_friendIndex >= SocialNetworkNumFriends())
+        return {};
     return TextAt((*m_socialNetworkPlayerFriends)[a_friendIndex], "id");
 }
 

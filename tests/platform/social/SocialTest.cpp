@@ -92,6 +92,39 @@ TEST_F(SocialTest, ABoardKeepsThePlayersBestAndMergesSoundScoresOfFriends) {
     EXPECT_EQ(Social().Users().size(), 1u);
 }
 
+TEST_F(SocialTest, FriendsScoresMergeOnceAndLeaveWithTheFriend) {
+    Know("network.json", R"({"friends": [{"id": "3", "name": "Ivo", "score": "40"}]})");
+    AddBoard(Scope::AllTime);
+    Note(Social().NewLeaderboardData, "board");
+    KelvoSocial::Events().NewUserData(k_eSocialNetwork);
+    EXPECT_EQ(Story(), "board2 ");
+
+    Social().LogIn(k_eAll);
+    Story();
+    const auto friendUser = Social().GetScoreUser("Laps", 0);
+    ASSERT_TRUE(friendUser);
+    EXPECT_EQ(friendUser->m_sName, "Ivo");
+    for (const int score : {50, 60}) Social().InsertScore("Laps", score, friendUser->m_nKelvoUserID, false);
+    Social().LogOut(k_eSocialNetwork);
+    EXPECT_EQ(Social().GetNumScores("Laps"), 0);
+}
+
+TEST_F(SocialTest, OnlyTheFirstBoardReachesTheSocialNetwork) {
+    Social().LogIn(k_eAll);
+    Story();
+    for (const char* name : {"Laps", "Sprint", "Laps"}) {
+        Social().AddLeaderboard(name, {}, Scope::AllTime, 1, 10, k_eInteger, KelvoSocial::EScoreSortOrder::k_eHighToLow,
+                                k_eAll);
+    }
+    EXPECT_TRUE(m_log.Take("Only one leaderboard is supported."));
+    Social().ReportScore("Sprint", 7, k_eAll);
+    Story();
+    EXPECT_FALSE(Known("network.json")["me"].Find("score"));
+    Social().ReportScore("Laps", 9, k_eAll);
+    Story();
+    EXPECT_EQ(Known("network.json")["me"]["score"], Json("9"));
+}
+
 TEST_F(SocialTest, AWeeklyBoardForgetsOldScores) {
     KelvoPlayerPrefs::SetString("Laps", "junk");
     AddBoard(Scope::Week);
