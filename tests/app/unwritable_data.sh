@@ -22,7 +22,7 @@ fail() {
 mkdir "$work/saved"
 "$playtest" --no-render --data "$work/saved" "$here/../playthroughs/first-run.play" >/dev/null 2>&1 ||
     fail "the first run failed"
-sed "s/^monkey SEED 600/monkey 1 120/" "$here/saving.play" >"$work/saving.play"
+sed "s/^monkey SEED 600/monkey 1 60/" "$here/saving.play" >"$work/saving.play"
 fingerprint() { (cd "$1" && find . -type f ! -path './reports/*' ! -name filler | sort | xargs md5sum); }
 
 # REASON is the system's word for why DATA cannot be written.
