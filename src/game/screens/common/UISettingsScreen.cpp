@@ -15,6 +15,7 @@ void UISettingsScreen::Describe(Fields<UISettingsScreen>& a_fields) {
 }
 
 void UISettingsScreen::Init() {
+    KelvoScreenBase::Init();
     if (UserDetails::HasUserId()) SetUserID(UserDetails::UserId());
     Object().AddComponent<UserDetails>().OnUserIdUpdated.Add(this, &UISettingsScreen::SetUserID);
 }
