@@ -12,9 +12,7 @@ class WheelCollider final : public Component {
 public:
     static void Describe(Fields<WheelCollider>& a_fields);
 
-    float SuspensionDistance() const { return m_suspensionDistance; }
     void SetSuspensionDistance(float a_metres) { m_suspensionDistance = a_metres; }
-    bool IsGrounded() const { return m_grounded; }
 
     /// Of the wheel's hub, in the world.
     Vec3 WheelPosition() const;

@@ -107,10 +107,6 @@ void SceneObject::SetSiblingIndex(int a_index) {
     m_parent->Notify(&Component::OnChildrenChanged);
 }
 
-void SceneObject::SetAsLastSibling() {
-    SetSiblingIndex(std::numeric_limits<int>::max());
-}
-
 Component& SceneObject::AddComponent(const TypeInfo& a_type) {
     auto owned = a_type.Create<Component>();
     if (!owned) throw std::logic_error(a_type.Name() + " is abstract, or its field list does not name its Base");

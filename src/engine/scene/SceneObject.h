@@ -59,7 +59,6 @@ public:
     int SiblingIndex() const;
     /// The index is clamped.
     void SetSiblingIndex(int a_index);
-    void SetAsLastSibling();
 
     /// This object, then each child's tree. Inactive objects below this one are left out unless asked for.
     template <class Visitor>

@@ -59,10 +59,3 @@ DateTime Time::ToLocal(DateTime a_time) {
     if (a_time.GetKind() == DateTime::Kind::Local) return a_time;
     return DateTime((a_time + Wall().UtcOffset(a_time)).Ticks(), DateTime::Kind::Local);
 }
-
-DateTime Time::ToUtc(DateTime a_time) {
-    if (a_time.GetKind() == DateTime::Kind::Utc) return a_time;
-    // The offset depends on the instant that is being worked out, so take it from a first guess.
-    const DateTime guess = a_time - Wall().UtcOffset(a_time);
-    return DateTime((a_time - Wall().UtcOffset(guess)).Ticks(), DateTime::Kind::Utc);
-}

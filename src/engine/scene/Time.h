@@ -38,8 +38,7 @@ void SetMaximumDelta(float a_seconds);
 DateTime UtcNow();
 DateTime Now();
 TimeSpan UtcOffset();
-/// A time of unspecified kind is taken to be of the other kind.
+/// A time of unspecified kind is taken to be universal.
 DateTime ToLocal(DateTime a_time);
-DateTime ToUtc(DateTime a_time);
 
 }  // namespace Time

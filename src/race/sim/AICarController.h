@@ -17,7 +17,6 @@ public:
     /// Ignores the throttle that it is given, and has no screen to splash.
     void UpdateFullCarSim(float a_timeDelta, const RaceTrack& a_raceTrack, bool a_throttle,
                           const StepListeners& a_listeners) override;
-    bool CurrentThrottle() const { return m_foot.Throttle(); }
 
 private:
     AIStats m_currentAIStats;

@@ -71,8 +71,6 @@ public:
     Quat StartCarRotation() const { return LookRotation(StartTrackSegment().StartForward()); }
 
     std::span<const RaceTrackSegment> Segments() const { return m_trackSegments; }
-    std::span<const SurfaceZoneData> SurfaceZones() const { return m_surfaceZones; }
-    std::span<const BrakeZoneData> BrakeZones() const { return m_brakeZones; }
     const RaceTrackSegment& StartTrackSegment() const { return m_trackSegments.front(); }
     int NumTrackSegments() const { return static_cast<int>(m_trackSegments.size()); }
     /// The last segment of a track that is not looped lies past the finish.

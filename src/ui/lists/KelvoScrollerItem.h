@@ -27,7 +27,6 @@ public:
     /// A subclass fills itself from its data here, and calls this too. Index() is still the old one.
     virtual void OnIndexChanged(int a_index);
 
-    bool IsExpanded() const { return m_isExpanded; }
     virtual void Expand(bool a_isExpanded);
     void ToggleExpanded() override { Expand(!m_isExpanded); }
     bool IsSelected() const override { return m_isSelected; }

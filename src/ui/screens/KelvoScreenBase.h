@@ -52,7 +52,6 @@ public:
     void SetSourceObj(KelvoScreenBase* a_source) { m_sourceObj = a_source; }
 
     KelvoAnimatedUI* AnimManager() const { return m_animManager.Get(); }
-    CanvasGroup* GetCanvasGroup() const { return m_canvasGroup.Get(); }
     const std::vector<Handle<Canvas>>& Canvases() const { return m_canvases; }
     const std::vector<Handle<Canvas>>& RootCanvases() const { return m_rootCanvases; }
     bool UsePopupScreenspaceCamera() const { return m_usePopupScreenspaceCamera; }

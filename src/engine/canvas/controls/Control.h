@@ -22,7 +22,6 @@ public:
     /// Shows the state. Unless data names one, it is the object's own graphic.
     Graphic* TargetGraphic() const { return m_targetGraphic.Get(); }
     void SetTargetGraphic(Graphic* a_graphic);
-    void SetTransition(Transition a_transition) { m_transition = a_transition; }
     State CurrentState() const;
     void Select();
 

@@ -18,7 +18,6 @@ public:
     const std::string& GetText() const { return m_text; }
     void SetText(const std::string& a_text);
     Listeners<std::string>& OnValueChanged() { return m_onValueChanged; }
-    Listeners<std::string>& OnEndEdit() { return m_onEndEdit; }
 
     bool IsEditing() const { return m_editing; }
     /// Takes the keyboard, with the whole text selected.

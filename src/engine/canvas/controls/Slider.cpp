@@ -12,11 +12,6 @@ void Slider::SetRange(float a_min, float a_max) {
     SetValue(Value());
 }
 
-void Slider::SetWholeNumbers(bool a_whole) {
-    m_wholeNumbers = a_whole;
-    SetValue(Value());
-}
-
 float Slider::Constrain(float a_value) const {
     return Clamp(m_wholeNumbers ? std::nearbyint(a_value) : a_value, m_minValue, m_maxValue);
 }

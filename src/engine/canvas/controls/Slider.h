@@ -6,11 +6,8 @@ class Slider : public TrackControl {
 public:
     static void Describe(Fields<Slider>& a_fields);
 
-    float MinValue() const { return m_minValue; }
-    float MaxValue() const { return m_maxValue; }
     void SetRange(float a_min, float a_max);
     bool UsesWholeNumbers() const { return m_wholeNumbers; }
-    void SetWholeNumbers(bool a_whole);
     float NormalizedValue() const { return InverseLerp(m_minValue, m_maxValue, Value()); }
 
 private:

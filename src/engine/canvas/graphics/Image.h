@@ -23,9 +23,7 @@ public:
 
     Kind GetKind() const { return m_kind; }
     void SetKind(Kind a_kind) { Restyle(m_kind, a_kind); }
-    bool PreservesAspect() const { return m_preserveAspect; }
     void SetPreserveAspect(bool a_preserve) { Restyle(m_preserveAspect, a_preserve); }
-    bool FillsCenter() const { return m_fillCenter; }
     void SetFillCenter(bool a_fill) { Restyle(m_fillCenter, a_fill); }
     float FillAmount() const { return m_fillAmount; }
     void SetFillAmount(float a_amount) { Restyle(m_fillAmount, Clamp01(a_amount)); }

@@ -56,10 +56,6 @@ void Text::SetFont(Asset<Font> a_font) {
     Reflow(m_font, std::move(a_font));
 }
 
-void Text::SetFontSize(float a_size) {
-    Reflow(m_fontSize, a_size);
-}
-
 void Text::SetWrap(bool a_wrap) {
     Reflow(m_wrap, a_wrap);
 }

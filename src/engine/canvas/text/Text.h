@@ -19,12 +19,10 @@ public:
     const Font& GetFont() const;
     void SetFont(Asset<Font> a_font);
     float FontSize() const { return m_fontSize; }
-    void SetFontSize(float a_size);
     Alignment GetAlignment() const { return m_alignment; }
     void SetAlignment(Alignment a_alignment) { Restyle(m_alignment, a_alignment); }
     bool Wraps() const { return m_wrap; }
     void SetWrap(bool a_wrap);
-    bool Truncates() const { return m_truncate; }
     void SetTruncate(bool a_truncate) { Restyle(m_truncate, a_truncate); }
 
     /// This label's settings for its own rectangle; change them to lay out another text in the same style.

@@ -52,7 +52,6 @@ public:
 
     /// Inherited members come first.
     std::span<const FieldInfo> AllFields() const { return m_fields; }
-    std::span<const MethodInfo> AllMethods() const { return m_methods; }
     const FieldInfo* FindField(std::string_view a_name) const;
     const MethodInfo* FindMethod(std::string_view a_name) const;
 

@@ -140,10 +140,6 @@ Quat Nlerp(Quat a_from, Quat a_to, float a_fraction) {
     return glm::normalize(a_from * (1.0f - t) + a_to * (Sign(glm::dot(a_from, a_to)) * t));
 }
 
-Quat Slerp(Quat a_from, Quat a_to, float a_fraction) {
-    return glm::normalize(glm::slerp(a_from, a_to, Clamp01(a_fraction)));
-}
-
 Mat4 ComposeMatrix(Vec3 a_position, Quat a_rotation, Vec3 a_scale) {
     const glm::mat3 axes = glm::mat3_cast(a_rotation);
     return {Vec4(axes[0] * a_scale.x, 0.0f), Vec4(axes[1] * a_scale.y, 0.0f), Vec4(axes[2] * a_scale.z, 0.0f),

@@ -90,7 +90,6 @@ Quat LookRotation(Vec3 a_forward, Vec3 a_up = k_up);
 Quat FromToRotation(Vec3 a_from, Vec3 a_to);
 /// Both blends take the shorter arc and clamp the fraction.
 Quat Nlerp(Quat a_from, Quat a_to, float a_fraction);
-Quat Slerp(Quat a_from, Quat a_to, float a_fraction);
 /// The turn that takes one rotation to the other, 0..180.
 float Angle(Quat a_from, Quat a_to);
 

@@ -19,14 +19,10 @@ struct TimeSpan {
         if (a_seconds != a_seconds) return {};
         return {static_cast<std::int64_t>(std::clamp(a_seconds * k_ticksPerSecond, -k_limit, k_limit))};
     }
-    static constexpr TimeSpan FromMinutes(double a_minutes) { return FromSeconds(a_minutes * 60.0); }
     static constexpr TimeSpan FromHours(double a_hours) { return FromSeconds(a_hours * 3600.0); }
     static constexpr TimeSpan FromDays(double a_days) { return FromSeconds(a_days * 86400.0); }
 
     constexpr double TotalSeconds() const { return static_cast<double>(ticks) / k_ticksPerSecond; }
-    constexpr double TotalMinutes() const { return static_cast<double>(ticks) / k_ticksPerMinute; }
-    constexpr double TotalHours() const { return static_cast<double>(ticks) / k_ticksPerHour; }
-    constexpr double TotalDays() const { return static_cast<double>(ticks) / k_ticksPerDay; }
 
     /// The parts of "days.hours:minutes:seconds.milliseconds".
     constexpr int Days() const { return static_cast<int>(ticks / k_ticksPerDay); }
