@@ -23,12 +23,6 @@ constexpr float k_teleportSpeed = 100.0f;
 
 enum Group : int { FixedSolid = 1, FixedTrigger = 2, KinematicBody = 4, DynamicBody = 8 };
 
-template <class T>
-T* Running(const SceneObject& a_object) {
-    T* component = a_object.GetComponent<T>();
-    return component && component->IsActiveAndEnabled() ? component : nullptr;
-}
-
 std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& a_points) {
     // Shrunk by the margin, which Bullet adds again.
     constexpr float k_mostShrinking = 0.8f;
@@ -46,8 +40,8 @@ std::unique_ptr<btCollisionShape> MakeHull(const std::vector<Vec3>& a_points) {
 
 std::unique_ptr<PhysicsActor> PhysicsActor::Create(std::uint64_t a_id, SceneObject& a_object,
                                                    btDynamicsWorld& a_world) {
-    auto* body = Running<PhysicsBody>(a_object);
-    auto* collider = Running<Collider>(a_object);
+    auto* body = a_object.GetRunningComponent<PhysicsBody>();
+    auto* collider = a_object.GetRunningComponent<Collider>();
     return body || collider ? std::make_unique<PhysicsActor>(a_id, body, collider, a_world) : nullptr;
 }
 

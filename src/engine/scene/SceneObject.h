@@ -86,6 +86,12 @@ public:
         }
         return nullptr;
     }
+    /// The first component of that type, when it is enabled on an active object.
+    template <class T>
+    T* GetRunningComponent() const {
+        T* component = GetComponent<T>();
+        return component && component->IsActiveAndEnabled() ? component : nullptr;
+    }
     template <class T>
     T& GetOrAddComponent() {
         T* component = GetComponent<T>();

@@ -7,12 +7,6 @@
 
 namespace {
 
-template <class T>
-T* Running(const SceneObject& a_object) {
-    T* component = a_object.GetComponent<T>();
-    return component && component->IsActiveAndEnabled() ? component : nullptr;
-}
-
 class Gatherer {
 public:
     explicit Gatherer(CanvasContents& a_contents) : m_contents(a_contents) {}
@@ -33,14 +27,14 @@ private:
                 a_item.maskDepth = 0;
             }
         }
-        if (const auto* group = Running<CanvasGroup>(a_object)) {
+        if (const auto* group = a_object.GetRunningComponent<CanvasGroup>()) {
             const bool alone = group->IgnoresParentGroups();
             a_item.alpha = group->Alpha() * (alone ? 1.0f : a_item.alpha);
             a_item.blocksRaycasts = group->BlocksRaycasts() && (alone || a_item.blocksRaycasts);
         }
-        a_item.graphic = Running<Graphic>(a_object);
-        const auto* stencil = a_item.graphic ? Running<StencilMask>(a_object) : nullptr;
-        const bool clips = stencil || Running<RectMask>(a_object);
+        a_item.graphic = a_object.GetRunningComponent<Graphic>();
+        const auto* stencil = a_item.graphic ? a_object.GetRunningComponent<StencilMask>() : nullptr;
+        const bool clips = stencil || a_object.GetRunningComponent<RectMask>();
         if (a_item.graphic || clips) Watch(a_object.GetTransform());
         if (a_item.graphic) Add(a_layer, a_item, CanvasItem::Role::Draw, !stencil || stencil->ShowsGraphic());
 
