@@ -82,11 +82,6 @@ Vec3 Camera::ScreenToWorld(Vec3 a_point) const {
     return ViewportToWorld(a_point / Vec3(PixelSize(), 1.0f));
 }
 
-Ray Camera::ScreenToRay(Vec2 a_point) const {
-    const Vec3 origin = ScreenToWorld({a_point, m_nearClip});
-    return {origin, Normalized(ScreenToWorld({a_point, m_farClip}) - origin)};
-}
-
 void Camera::AddCommandBuffer(CameraEvent a_event, CommandBuffer a_buffer) {
     m_commandBuffers.emplace_back(a_event, std::move(a_buffer));
 }

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/math/Ray.h"
 #include "engine/render/pipeline/CommandBuffer.h"
 #include "engine/render/pipeline/Frustum.h"
 #include "engine/render/textures/RenderTexture.h"
@@ -27,10 +26,6 @@ public:
     float FieldOfView() const { return m_fieldOfView; }
     void SetFieldOfView(float a_degrees) { m_fieldOfView = a_degrees; }
     bool IsOrthographic() const { return m_orthographic; }
-    void SetOrthographic(bool a_orthographic) { m_orthographic = a_orthographic; }
-    /// Half the height of an orthographic view.
-    float OrthographicSize() const { return m_orthographicSize; }
-    void SetOrthographicSize(float a_size) { m_orthographicSize = a_size; }
     float NearClip() const { return m_nearClip; }
     float FarClip() const { return m_farClip; }
     void SetClipRange(float a_near, float a_far);
@@ -47,7 +42,6 @@ public:
     float Order() const { return m_order; }
     void SetOrder(float a_order) { m_order = a_order; }
     bool IsMain() const { return m_main; }
-    void SetMain(bool a_main) { m_main = a_main; }
     /// Null for the window.
     const Asset<RenderTexture>& Target() const { return m_target; }
     void SetTarget(Asset<RenderTexture> a_target) { m_target = std::move(a_target); }
@@ -74,7 +68,6 @@ public:
     Vec3 ViewportToWorld(Vec3 a_point) const;
     Vec3 WorldToScreen(Vec3 a_point) const;
     Vec3 ScreenToWorld(Vec3 a_point) const;
-    Ray ScreenToRay(Vec2 a_point) const;
 
     void AddCommandBuffer(CameraEvent a_event, CommandBuffer a_buffer);
     void RemoveAllCommandBuffers() { m_commandBuffers.clear(); }
@@ -93,7 +86,7 @@ private:
 
     float m_fieldOfView = 60.0f;
     bool m_orthographic = false;
-    float m_orthographicSize = 5.0f;
+    float m_orthographicSize = 5.0f;  ///< half the height of an orthographic view
     float m_nearClip = 0.3f;
     float m_farClip = 1000.0f;
     Clear m_clear = Clear::Sky;

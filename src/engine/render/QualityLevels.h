@@ -31,7 +31,6 @@ public:
     int Samples() const;
 
     /// A frame is shown on every n-th vertical blank; 0 does not wait.
-    int VerticalSyncCount() const { return m_verticalSyncCount; }
     void SetVerticalSyncCount(int a_count);
 
 private:

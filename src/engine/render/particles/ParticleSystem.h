@@ -46,23 +46,19 @@ public:
     bool IsPlaying() const { return m_emitting || (m_played && !m_particles.empty()); }
 
     /// Seconds into the duration.
-    float PlaybackTime() const { return m_time; }
     void SetPlaybackTime(float a_seconds) { m_time = a_seconds; }
     float Duration() const { return m_duration; }
     /// Whether it plays whenever it is enabled.
     bool PlaysOnEnable() const { return m_playOnEnable; }
     void SetPlaysOnEnable(bool a_plays) { m_playOnEnable = a_plays; }
-    float SimulationSpeed() const { return m_simulationSpeed; }
     void SetSimulationSpeed(float a_speed) { m_simulationSpeed = a_speed; }
     bool IsEmissionEnabled() const { return m_emissionEnabled; }
     void SetEmissionEnabled(bool a_enabled) { m_emissionEnabled = a_enabled; }
-    float RateOverTime() const { return m_rateOverTime; }
     void SetRateOverTime(float a_perSecond) { m_rateOverTime = a_perSecond; }
     MinMax StartLifetime() const { return m_startLifetime; }
     void SetStartLifetime(MinMax a_seconds) { m_startLifetime = a_seconds; }
     MinMax StartSpeed() const { return m_startSpeed; }
     void SetStartSpeed(MinMax a_speed) { m_startSpeed = a_speed; }
-    MinMax StartSize() const { return m_startSize; }
     void SetStartSize(MinMax a_size) { m_startSize = a_size; }
     MinMax StartRotation() const { return m_startRotation; }
     void SetStartRotation(MinMax a_degrees) { m_startRotation = a_degrees; }

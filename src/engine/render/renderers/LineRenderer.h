@@ -12,7 +12,6 @@ public:
 
     std::span<const Vec3> Positions() const { return m_positions; }
     void SetPositions(std::vector<Vec3> a_positions) { m_positions = std::move(a_positions); }
-    bool UsesWorldSpace() const { return m_worldSpace; }
     void SetUsesWorldSpace(bool a_worldSpace) { m_worldSpace = a_worldSpace; }
 
     Bounds WorldBounds() const override;

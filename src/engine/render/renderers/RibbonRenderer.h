@@ -13,8 +13,6 @@ public:
 
     static void Describe(Fields<RibbonRenderer>& a_fields);
 
-    void SetWidth(float a_width) { m_width = a_width; }
-
 protected:
     struct Point {
         Vec3 position;          ///< in the world
