@@ -39,16 +39,13 @@ void Ads::OnStart() {
 }
 
 void Ads::SetupAds() {
-    KelvoAds::SharedEvents& events = KelvoAds::Events();
-    events.AdClosed.Add(this, [] { Log::Info("Ads: Ad closed."); });
-    events.ErrorOccured.Add(
-        this, [](KelvoAds::ShowAdResult, const KelvoAds::ErrorDescription&) { Log::Info("Error Occured"); });
-    events.AdAvailabilityChanged.Add(this, &Ads::OnAdStateChanged);
-    events.IncentivePerformed.Add(this, [](const std::string& a_currency, int a_amount) {
-        Log::Info("Ads: Incentive performed. Rewarded: {0} {1}", a_amount, a_currency);
-    });
-    events.InterstitialClosed.Add(this, [] { Log::Info("Ads: Interstitial ad closed."); });
     m_ads = KelvoAds::Create();
+    KelvoAds::SharedEvents& events = KelvoAds::Events();
+    events.AdClosed.Add(this, &Ads::OnAdClosed);
+    events.ErrorOccured.Add(this, &Ads::OnErrorOccured);
+    events.AdAvailabilityChanged.Add(this, &Ads::OnAdStateChanged);
+    events.IncentivePerformed.Add(this, &Ads::OnIncentivePerformed);
+    events.InterstitialClosed.Add(this, &Ads::OnInterstitialClosed);
 }
 
 void Ads::SetupUI() {
