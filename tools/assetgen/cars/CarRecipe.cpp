@@ -1,6 +1,5 @@
 #include "assetgen/cars/CarRecipe.h"
 
-#include "engine/core/Format.h"
 #include "engine/scene/Assets.h"
 
 void Hull::Describe(Fields<Hull>& a_fields) {
@@ -39,7 +38,5 @@ CarRecipe CarRecipe::Read(const std::string& a_name) {
 }
 
 Color CarRecipe::ColorOf(const std::string& a_name) const {
-    const auto entry = palette.find(a_name);
-    if (entry == palette.end() || entry->second.empty()) throw DataError(Format("there is no colour \"{0}\"", a_name));
-    return entry->second.front();
+    return FirstColorOf(palette, a_name);
 }

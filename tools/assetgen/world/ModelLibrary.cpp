@@ -65,6 +65,13 @@ Mat4 Placement(const ModelPart& a_part, int a_copy, Random& a_random) {
 
 }  // namespace
 
+Color FirstColorOf(const Palette& a_palette, const std::string& a_name) {
+    const auto entry = a_palette.find(a_name);
+    if (entry == a_palette.end() || entry->second.empty())
+        throw DataError(Format("there is no colour \"{0}\"", a_name));
+    return entry->second.front();
+}
+
 void ModelPart::Describe(Fields<ModelPart>& a_fields) {
     a_fields.FIELD(is).FIELD(size).FIELD(color).FIELD(cap).FIELD(at).FIELD(turn).FIELD(to).FIELD(top).FIELD(sides);
     a_fields.FIELD(profile).FIELD(rough).FIELD(count).FIELD(step).FIELD(spin).FIELD(pivot).FIELD(spread).FIELD(mirror);

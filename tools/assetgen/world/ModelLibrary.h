@@ -11,6 +11,8 @@
 
 /// Colours by name. Each copy of a model draws one of a name's colours for all its parts.
 using Palette = std::map<std::string, std::vector<Color>>;
+/// The first of a name's colours. Throws a DataError when the palette has none.
+Color FirstColorOf(const Palette& a_palette, const std::string& a_name);
 
 /// One solid or inner model of a model recipe; docs/CONTENT.md has examples.
 struct ModelPart {

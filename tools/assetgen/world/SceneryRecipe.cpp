@@ -1,7 +1,5 @@
 #include "assetgen/world/SceneryRecipe.h"
 
-#include "engine/core/Format.h"
-
 void Scatter::Describe(Fields<Scatter>& a_fields) {
     a_fields.FIELD(model).FIELD(density).FIELD(scale).FIELD(range).FIELD(patchSize).FIELD(patch).FIELD(crowding);
     a_fields.FIELD(maxSlope).FIELD(afloat).AfterRead([](const Scatter& a_scatter) {
@@ -26,7 +24,5 @@ void SceneryRecipe::Describe(Fields<SceneryRecipe>& a_fields) {
 }
 
 Color SceneryRecipe::ColorOf(const std::string& a_name) const {
-    const auto entry = palette.find(a_name);
-    if (entry == palette.end() || entry->second.empty()) throw DataError(Format("there is no colour \"{0}\"", a_name));
-    return entry->second.front();
+    return FirstColorOf(palette, a_name);
 }
