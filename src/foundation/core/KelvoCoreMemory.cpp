@@ -26,7 +26,7 @@ MemoryEntry EntryFor(const Assets::InUse& a_held) {
     if (a_held.type != typeid(Texture)) return {"object", a_held.address};
     const auto& texture = *static_cast<const Texture*>(a_held.asset.get());
     MemoryEntry entry{"tex2d", Format("{0} dim={1}x{2}", a_held.address, texture.Width(), texture.Height())};
-    for (const Bitmap& face : texture.Faces()) entry.bytes += face.Bytes().size();
+    entry.bytes = texture.PixelBytes();
     return entry;
 }
 

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "engine/render/Camera.h"
@@ -280,6 +281,56 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
 
     EXPECT_THROW(ReadGltf(TwoPartModel().substr(0, 40), "Cut.glb"), DataError);
+}
+
+std::string PlainPng(Color32 a_color) {
+    Bitmap pixels({2, 2});
+    for (int y = 0; y < 2; ++y) {
+        for (int x = 0; x < 2; ++x) pixels.Set(x, y, a_color);
+    }
+    return pixels.ToPng();
+}
+
+TEST_F(Drawing, OnceDrawnATextureFromAFileKeepsNoPixelsAndReadsTheFileForThem) {
+    WriteAsset("Picture.png", PlainPng(k_pureRed));
+    Spawn(R"({"MeshRenderer": {"m_mesh": "Quad", "m_material": {"shader": "Sprite", "_MainTex": "Picture"}}})")
+        .GetTransform()
+        .SetPosition({0, 0, 2});
+    const auto texture = Assets::Require<Texture>("Picture");
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed));
+
+    WriteAsset("Picture.png", PlainPng(k_pureGreen));
+    EXPECT_EQ(texture->Faces().front().At(0, 0), Color32(k_pureGreen));
+    EXPECT_EQ(texture->PixelBytes(), 16u);
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed)) << "what was drawn is not sent again";
+}
+
+TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {
+    WriteAsset("Car.glb", TwoPartModel());
+    const auto mesh = Assets::Require<Mesh>("Car#Body");
+    const Geometry read = mesh->Get();
+    const Bounds bounds = mesh->GetBounds();
+    mesh->ReleaseGeometry(0);
+    EXPECT_EQ(mesh->VertexCount(), read.vertices.size());
+    EXPECT_EQ(mesh->GetSubmesh(1).indexCount, 3u);
+    EXPECT_EQ(mesh->GetBounds().Size(), bounds.Size());
+    const Geometry again = mesh->Get();
+    EXPECT_EQ(again.indices, read.indices);
+    ASSERT_EQ(again.vertices.size(), read.vertices.size());
+    EXPECT_EQ(again.vertices[1].position, read.vertices[1].position);
+
+    mesh->ReleaseGeometry(read.vertices.size());
+    std::filesystem::remove(m_assetFolder.Get() / "Car.glb");
+    EXPECT_EQ(mesh->Get().vertices.size(), read.vertices.size()) << "no smaller than it keeps";
+    mesh->ReleaseGeometry(0);
+    EXPECT_TRUE(mesh->Get().vertices.empty());
+    EXPECT_TRUE(m_log.Take("Car.glb")) << "a file that has gone is logged";
+
+    const auto made = std::make_shared<Mesh>(Geometry(read));
+    made->ReleaseGeometry(0);
+    EXPECT_EQ(made->Get().vertices.size(), read.vertices.size()) << "one made in memory keeps it";
 }
 
 using Effects = EngineTest;

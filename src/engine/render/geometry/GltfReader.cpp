@@ -80,16 +80,17 @@ Mat4 Mirrored(const Mat4& a_matrix) {
     return mirror * a_matrix * mirror;
 }
 
-Geometry ReadPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive) {
+/// Adds one primitive's corners and triangles to the end of a_geometry, as a submesh of its own.
+void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive, Geometry& a_geometry) {
     if (a_primitive.mode != TINYGLTF_MODE_TRIANGLES) throw DataError("only triangles can be drawn");
     const Column positions = Attribute(a_file, a_primitive, "POSITION");
     const Column normals = Attribute(a_file, a_primitive, "NORMAL");
     const Column colors = Attribute(a_file, a_primitive, "COLOR_0");
     const Column uvs = Attribute(a_file, a_primitive, "TEXCOORD_0");
-    Geometry geometry;
-    geometry.vertices.resize(positions.Count());
+    const std::size_t base = a_geometry.vertices.size();
+    a_geometry.vertices.resize(base + positions.Count());
     for (std::size_t i = 0; i < positions.Count(); ++i) {
-        Vertex& vertex = geometry.vertices[i];
+        Vertex& vertex = a_geometry.vertices[base + i];
         vertex.position = Vec3(positions.Vector(i)) * k_mirror;
         if (!normals.IsEmpty()) vertex.normal = Vec3(normals.Vector(i)) * k_mirror;
         if (!colors.IsEmpty()) vertex.color = ToScreenColor(colors.Vector(i));
@@ -97,16 +98,33 @@ Geometry ReadPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive&
     }
 
     const Column indices(a_file, a_primitive.indices);
-    geometry.indices.resize((indices.IsEmpty() ? positions.Count() : indices.Count()) / 3 * 3);
-    for (std::size_t i = 0; i < geometry.indices.size(); ++i) {
+    const std::size_t first = a_geometry.indices.size();
+    const std::size_t count = (indices.IsEmpty() ? positions.Count() : indices.Count()) / 3 * 3;
+    a_geometry.indices.resize(first + count);
+    a_geometry.submeshes.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
+    for (std::size_t i = 0; i < count; ++i) {
         const std::size_t reversed = i - i % 3 + (3 - i % 3) % 3;
         const double index = indices.IsEmpty() ? static_cast<double>(reversed) : indices.Number(reversed);
         if (!(index >= 0.0 && index < static_cast<double>(positions.Count())))
             throw DataError("an index is out of range");
-        geometry.indices[i] = static_cast<std::uint32_t>(index);
+        a_geometry.indices[first + i] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(index));
     }
-    if (normals.IsEmpty()) geometry.RecalculateNormals();
-    return geometry;
+    if (normals.IsEmpty()) a_geometry.RecalculateNormals(base, first);
+}
+
+/// Room for all of a mesh's corners and triangles at once: a model lives as long as its level, and growing by halves
+/// would leave up to half of it unused.
+void Reserve(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh, Geometry& a_geometry) {
+    std::size_t vertices = 0, indices = 0;
+    for (const tinygltf::Primitive& primitive : a_mesh.primitives) {
+        const std::size_t corners = Attribute(a_file, primitive, "POSITION").Count();
+        const Column triangles(a_file, primitive.indices);
+        vertices += corners;
+        indices += (triangles.IsEmpty() ? corners : triangles.Count()) / 3 * 3;
+    }
+    a_geometry.vertices.reserve(vertices);
+    a_geometry.indices.reserve(indices);
+    a_geometry.submeshes.reserve(a_mesh.primitives.size());
 }
 
 Model::Surface ReadSurface(const tinygltf::Model& a_file, int a_material) {
@@ -119,11 +137,9 @@ Model::Surface ReadSurface(const tinygltf::Model& a_file, int a_material) {
 Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh) {
     Model::Part part{.name = a_mesh.name, .mesh = std::make_shared<Mesh>()};
     Geometry& geometry = part.mesh->Edit();
+    Reserve(a_file, a_mesh, geometry);
     for (const tinygltf::Primitive& primitive : a_mesh.primitives) {
-        Geometry piece = ReadPrimitive(a_file, primitive);
-        for (std::uint32_t& index : piece.indices) index += static_cast<std::uint32_t>(geometry.vertices.size());
-        geometry.AddSubmesh(piece.indices);
-        geometry.vertices.insert(geometry.vertices.end(), piece.vertices.begin(), piece.vertices.end());
+        AppendPrimitive(a_file, primitive, geometry);
         part.surfaces.push_back(ReadSurface(a_file, primitive.material));
 
         const Column joints = Attribute(a_file, primitive, "JOINTS_0");
@@ -169,7 +185,8 @@ Model::Node ReadNode(const tinygltf::Model& a_file, const tinygltf::Node& a_from
     return node;
 }
 
-tinygltf::Model Parse(std::string_view a_bytes) {
+/// Lets go of the file's bytes once they are parsed, because the parsed model holds a copy of them.
+tinygltf::Model Parse(std::string a_bytes) {
     tinygltf::Model file;
     std::string error;
     std::string warning;
@@ -180,14 +197,15 @@ tinygltf::Model Parse(std::string_view a_bytes) {
                                      static_cast<unsigned>(a_bytes.size()))) {
         throw DataError(error);
     }
+    std::string().swap(a_bytes);
     return file;
 }
 
 }  // namespace
 
-Model ReadGltf(std::string_view a_bytes, std::string_view a_source) {
+Model ReadGltf(std::string a_bytes, std::string_view a_source) {
     try {
-        const tinygltf::Model file = Parse(a_bytes);
+        const tinygltf::Model file = Parse(std::move(a_bytes));
         Model model;
         for (const tinygltf::Mesh& mesh : file.meshes) model.parts.push_back(ReadPart(file, mesh));
         for (const tinygltf::Node& node : file.nodes) model.nodes.push_back(ReadNode(file, node));

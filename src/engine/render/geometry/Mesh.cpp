@@ -1,5 +1,6 @@
 #include "engine/render/geometry/Mesh.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/render/geometry/Model.h"
@@ -35,15 +36,16 @@ void Geometry::Append(const Geometry& a_other, Submesh a_run, const Mat4& a_matr
     }
 }
 
-void Geometry::RecalculateNormals() {
-    for (Vertex& vertex : vertices) vertex.normal = {};
-    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+void Geometry::RecalculateNormals(std::size_t a_firstVertex, std::size_t a_firstIndex) {
+    const auto changed = std::span(vertices).subspan(std::min(a_firstVertex, vertices.size()));
+    for (Vertex& vertex : changed) vertex.normal = {};
+    for (std::size_t i = a_firstIndex; i + 2 < indices.size(); i += 3) {
         const Vec3 first = vertices[indices[i]].position;
         const Vec3 normal =
             glm::cross(vertices[indices[i + 1]].position - first, vertices[indices[i + 2]].position - first);
         for (std::size_t corner = i; corner < i + 3; ++corner) vertices[indices[corner]].normal += normal;
     }
-    for (Vertex& vertex : vertices) {
+    for (Vertex& vertex : changed) {
         vertex.normal = vertex.normal == Vec3() ? k_up : glm::normalize(vertex.normal);
     }
 }
@@ -63,10 +65,40 @@ Asset<Mesh> Mesh::Load(const std::string& a_address) {
     return {model, mesh.get()};
 }
 
+const Geometry& Mesh::Get() const {
+    if (!m_released) return m_geometry;
+    const Counts released = *std::exchange(m_released, std::nullopt);
+    try {
+        m_geometry = m_reader();
+    } catch (const DataError& error) {
+        Log::Error("Mesh: {0}", error.what());
+        return m_geometry;
+    }
+    if (m_geometry.vertices.size() != released.vertices || m_geometry.indices.size() != released.indices) {
+        Log::Error("Mesh: its file no longer holds the geometry that was drawn");
+        m_bounds.reset();
+    }
+    return m_geometry;
+}
+
 Geometry& Mesh::Edit() {
+    Get();
+    m_reader = nullptr;
     ++m_version;
     m_bounds.reset();
     return m_geometry;
+}
+
+void Mesh::ReleaseGeometry(std::size_t a_fewest) const {
+    if (!m_reader || m_released || m_geometry.vertices.size() <= a_fewest) return;
+    GetBounds();
+    m_released = Counts{m_geometry.vertices.size(), m_geometry.indices.size()};
+    std::vector<Vertex>().swap(m_geometry.vertices);
+    std::vector<std::uint32_t>().swap(m_geometry.indices);
+}
+
+std::size_t Mesh::VertexCount() const {
+    return m_released ? m_released->vertices : m_geometry.vertices.size();
 }
 
 int Mesh::SubmeshCount() const {
@@ -75,7 +107,9 @@ int Mesh::SubmeshCount() const {
 
 Submesh Mesh::GetSubmesh(int a_index) const {
     if (a_index < 0 || a_index >= SubmeshCount()) return {};
-    if (m_geometry.submeshes.empty()) return {0, static_cast<std::uint32_t>(m_geometry.indices.size())};
+    if (m_geometry.submeshes.empty()) {
+        return {0, static_cast<std::uint32_t>(m_released ? m_released->indices : m_geometry.indices.size())};
+    }
     return m_geometry.submeshes[a_index];
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -39,13 +40,20 @@ struct Geometry {
     void AddQuad(const Vertex& a_first, const Vertex& a_second, const Vertex& a_third, const Vertex& a_fourth);
     /// Adds a run of another geometry's triangles, moved and tinted.
     void Append(const Geometry& a_other, Submesh a_run, const Mat4& a_matrix, Color a_tint = k_white);
-    /// Gives each vertex the mean normal of the triangles that share it.
-    void RecalculateNormals();
+    /// Gives each vertex from the first given the mean normal of the triangles, from the first index given, that share
+    /// it.
+    void RecalculateNormals(std::size_t a_firstVertex = 0, std::size_t a_firstIndex = 0);
 };
 
 /// Geometry that can be drawn.
+///
+/// One read from a file lets go of a large geometry once the renderer holds its own copy, and reads the file again if
+/// the geometry is asked for after that; one made in memory keeps it.
 class Mesh : public Trackable {
 public:
+    /// Gives the geometry afresh. Throws DataError.
+    using Reader = std::function<Geometry()>;
+
     Mesh() = default;
     explicit Mesh(Geometry a_geometry);
 
@@ -53,17 +61,31 @@ public:
     /// one unit across.
     static Asset<Mesh> Load(const std::string& a_address);
 
-    const Geometry& Get() const { return m_geometry; }
-    /// Counts as a change: take it afresh for each one.
+    const Geometry& Get() const;
+    /// Counts as a change: take it afresh for each one. What is edited is kept, and no file is read for it again.
     Geometry& Edit();
     std::uint32_t Version() const { return m_version; }
 
+    /// Where the geometry can be read again once it has been let go of.
+    void SetReader(Reader a_reader) { m_reader = std::move(a_reader); }
+    /// For the renderer, once it has the geometry: a mesh of more than a_fewest vertices that can read them again frees
+    /// its vertices and indices. Its counts, runs and bounds stay.
+    void ReleaseGeometry(std::size_t a_fewest) const;
+
+    std::size_t VertexCount() const;
     int SubmeshCount() const;
     Submesh GetSubmesh(int a_index) const;
     const Bounds& GetBounds() const;
 
 private:
-    Geometry m_geometry;
+    mutable Geometry m_geometry;
+    Reader m_reader;
+    /// Those of the geometry that was let go of.
+    struct Counts {
+        std::size_t vertices = 0;
+        std::size_t indices = 0;
+    };
+    mutable std::optional<Counts> m_released;
     std::uint32_t m_version = 1;
     mutable std::optional<Bounds> m_bounds;
 };

@@ -74,7 +74,15 @@ std::unique_ptr<SceneObject> ReadAsTemplate(const std::string& a_address) {
 
 Asset<Model> Model::Load(const std::string& a_address) {
     const std::string file = a_address + ".glb";
-    return std::make_shared<Model>(ReadGltf(Assets::ReadFile(file), file));
+    auto model = std::make_shared<Model>(ReadGltf(Assets::ReadFile(file), file));
+    for (std::size_t i = 0; i < model->parts.size(); ++i) {
+        model->parts[i].mesh->SetReader([file, i] {
+            Model again = ReadGltf(Assets::ReadFile(file), file);
+            if (i >= again.parts.size()) throw DataError(file + ": has lost a mesh");
+            return std::move(again.parts[i].mesh->Edit());
+        });
+    }
+    return model;
 }
 
 Asset<Mesh> Model::FindMesh(std::string_view a_name) const {

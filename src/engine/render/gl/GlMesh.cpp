@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/render/pipeline/Batcher.h"
+
 namespace {
 
 const void* BufferOffset(std::size_t a_bytes) {
@@ -27,7 +29,11 @@ void DescribeVertex() {
 
 void GlMesh::Draw(const Mesh& a_mesh, int a_submesh) {
     glBindVertexArray(m_layout.Get());
-    if (m_version != a_mesh.Version()) Upload(a_mesh.Get());
+    if (m_version != a_mesh.Version()) {
+        Upload(a_mesh.Get());
+        // One small enough to be joined with others keeps its geometry, which joining reads every frame.
+        a_mesh.ReleaseGeometry(Batcher::k_maxJoinedVertices);
+    }
     m_version = a_mesh.Version();
     const Submesh run = a_mesh.GetSubmesh(a_submesh);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,

@@ -75,6 +75,7 @@ void GlTexture::Upload(const Texture& a_texture) {
         glTexImage2D(target++, 0, format, rows.Size().x, rows.Size().y, 0, format, GL_UNSIGNED_BYTE,
                      rows.Bytes().data());
     }
+    a_texture.ReleasePixels();
     m_mipMapsStale = true;
 }
 

@@ -5,9 +5,6 @@
 
 namespace {
 
-/// Moving more vertices than this costs more than a draw call.
-constexpr std::size_t k_maxVertices = 64;
-
 bool IsOpaque(const DrawItem& a_item) {
     return a_item.material->Queue() < RenderQueue::k_transparent;
 }
@@ -23,7 +20,7 @@ auto Look(const DrawItem& a_item) {
 
 /// A mirrored item is left alone, because its triangles face the other way.
 bool CanBeJoined(const DrawItem& a_item) {
-    return a_item.joinable && a_item.mesh->Get().vertices.size() <= k_maxVertices &&
+    return a_item.joinable && a_item.mesh->VertexCount() <= Batcher::k_maxJoinedVertices &&
            glm::determinant(glm::mat3(a_item.localToWorld)) > 0.0f;
 }
 

@@ -7,6 +7,9 @@
 /// Puts draw items in order, and joins neighbours that are small and look alike into one.
 class Batcher {
 public:
+    /// Moving more vertices than this costs more than a draw call.
+    static constexpr std::size_t k_maxJoinedVertices = 64;
+
     /// Drops items that cannot be drawn. Gives the number of opaque ones, which come first.
     static std::size_t Sort(DrawList& a_items);
 

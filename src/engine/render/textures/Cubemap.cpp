@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -13,22 +14,29 @@ IVec2 CheckedSize(const std::vector<Bitmap>& a_faces) {
     return a_faces.front().Size();
 }
 
+/// The faces of ADDRESS.png, which holds them one below the other.
+std::vector<Bitmap> ReadStrip(const std::string& a_file) {
+    const Bitmap strip = Bitmap::FromPng(Assets::ReadFile(a_file), a_file);
+    const int side = strip.Size().x;
+    if (strip.Size().y != side * Cubemap::k_faceCount)
+        throw DataError(a_file + ": not six squares, one below the other");
+
+    std::vector<Bitmap> faces(Cubemap::k_faceCount, Bitmap(IVec2(side), strip.GetChannels()));
+    const std::size_t faceBytes = strip.Bytes().size() / Cubemap::k_faceCount;
+    for (int i = 0; i < Cubemap::k_faceCount; ++i) {
+        std::ranges::copy(strip.Bytes().subspan(i * faceBytes, faceBytes), faces[i].Bytes().begin());
+    }
+    return faces;
+}
+
 }  // namespace
 
-Cubemap::Cubemap(const std::vector<Bitmap>& a_faces) : Texture(CheckedSize(a_faces), a_faces, {.mipMaps = true}) {}
+Cubemap::Cubemap(const std::vector<Bitmap>& a_faces, Reader a_reader)
+    : Texture(CheckedSize(a_faces), a_faces, {.mipMaps = true}, std::move(a_reader)) {}
 
 Asset<Cubemap> Cubemap::Load(const std::string& a_address) {
     const std::string file = a_address + ".png";
-    const Bitmap strip = Bitmap::FromPng(Assets::ReadFile(file), file);
-    const int side = strip.Size().x;
-    if (strip.Size().y != side * k_faceCount) throw DataError(file + ": not six squares, one below the other");
-
-    std::vector<Bitmap> faces(k_faceCount, Bitmap(IVec2(side), strip.GetChannels()));
-    const std::size_t faceBytes = strip.Bytes().size() / k_faceCount;
-    for (int i = 0; i < k_faceCount; ++i) {
-        std::ranges::copy(strip.Bytes().subspan(i * faceBytes, faceBytes), faces[i].Bytes().begin());
-    }
-    return std::make_shared<Cubemap>(faces);
+    return std::make_shared<Cubemap>(ReadStrip(file), [file] { return ReadStrip(file); });
 }
 
 Vec3 Cubemap::Direction(int a_face, Vec2 a_point) {

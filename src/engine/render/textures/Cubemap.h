@@ -11,7 +11,7 @@ public:
     static constexpr int k_faceCount = 6;
 
     /// Equal squares, as seen from inside: +x, -x, +y, -y, +z, -z. Throws std::invalid_argument for any others.
-    explicit Cubemap(const std::vector<Bitmap>& a_faces);
+    explicit Cubemap(const std::vector<Bitmap>& a_faces, Reader a_reader = {});
 
     /// ADDRESS.png, which holds the faces one below the other.
     static Asset<Cubemap> Load(const std::string& a_address);

@@ -6,8 +6,17 @@ Texture::Texture(Bitmap a_pixels, Sampling a_sampling) : m_sampling(a_sampling) 
     SetPixels(std::move(a_pixels));
 }
 
-Texture::Texture(IVec2 a_size, std::vector<Bitmap> a_faces, Sampling a_sampling)
-    : m_size(a_size), m_faces(std::move(a_faces)), m_sampling(a_sampling) {}
+Texture::Texture(Bitmap a_pixels, Sampling a_sampling, Reader a_reader)
+    : m_size(a_pixels.Size()), m_reader(std::move(a_reader)), m_sampling(a_sampling) {
+    std::vector<Bitmap> faces;
+    faces.push_back(std::move(a_pixels));
+    Hold(std::move(faces));
+}
+
+Texture::Texture(IVec2 a_size, std::vector<Bitmap> a_faces, Sampling a_sampling, Reader a_reader)
+    : m_size(a_size), m_reader(std::move(a_reader)), m_sampling(a_sampling) {
+    Hold(std::move(a_faces));
+}
 
 Asset<Texture> Texture::Load(const std::string& a_address) {
     return Read(a_address, {.wrap = Sampling::Wrap::Repeat, .mipMaps = true});
@@ -15,17 +24,35 @@ Asset<Texture> Texture::Load(const std::string& a_address) {
 
 Asset<Texture> Texture::Read(const std::string& a_address, Sampling a_sampling) {
     const std::string file = a_address + ".png";
-    return std::make_shared<Texture>(Bitmap::FromPng(Assets::ReadFile(file), file), a_sampling);
+    const auto read = [file] { return Bitmap::FromPng(Assets::ReadFile(file), file); };
+    return std::make_shared<Texture>(read(), a_sampling, [read] { return std::vector{read()}; });
+}
+
+std::span<const Bitmap> Texture::Faces() const {
+    if (m_faces.empty() && m_pixelBytes > 0 && m_reader) Hold(m_reader());
+    return m_faces;
 }
 
 void Texture::SetSampling(Sampling a_sampling) {
+    // The renderer applies sampling as it draws, so the pixels need not go to it again.
     m_sampling = a_sampling;
-    ++m_version;
 }
 
 void Texture::SetPixels(Bitmap a_pixels) {
     m_size = a_pixels.Size();
-    m_faces.clear();
-    m_faces.push_back(std::move(a_pixels));
+    m_reader = nullptr;
+    std::vector<Bitmap> faces;
+    faces.push_back(std::move(a_pixels));
+    Hold(std::move(faces));
     ++m_version;
+}
+
+void Texture::ReleasePixels() const {
+    if (m_reader) std::vector<Bitmap>().swap(m_faces);
+}
+
+void Texture::Hold(std::vector<Bitmap> a_faces) const {
+    m_faces = std::move(a_faces);
+    m_pixelBytes = 0;
+    for (const Bitmap& face : m_faces) m_pixelBytes += face.Bytes().size();
 }

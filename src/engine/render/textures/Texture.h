@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -21,9 +22,17 @@ struct Sampling {
 };
 
 /// A picture for shaders; (0, 0) is its lower left corner. A grey one reads as that grey, opaque.
+///
+/// One read from a file lets go of its pixels once the renderer holds its own copy, and reads the file again if they
+/// are asked for after that; one made in memory keeps them.
 class Texture : public Trackable {
 public:
+    /// Gives the faces afresh. Throws DataError.
+    using Reader = std::function<std::vector<Bitmap>()>;
+
     explicit Texture(Bitmap a_pixels, Sampling a_sampling = {});
+    /// With a_pixels as a_reader last gave them.
+    Texture(Bitmap a_pixels, Sampling a_sampling, Reader a_reader);
 
     /// ADDRESS.png, repeating and with mip maps.
     static Asset<Texture> Load(const std::string& a_address);
@@ -37,17 +46,27 @@ public:
     void SetSampling(Sampling a_sampling);
 
     /// One picture; six for a cubemap; none for a render texture.
-    std::span<const Bitmap> Faces() const { return m_faces; }
+    std::span<const Bitmap> Faces() const;
+    /// What the faces' pixels take, whether or not they are held now.
+    std::size_t PixelBytes() const { return m_pixelBytes; }
+    /// The texture keeps these, and reads no file for them again.
     void SetPixels(Bitmap a_pixels);
-    /// Moves on with every change.
+    /// Moves on with every change of the pixels.
     std::uint32_t Version() const { return m_version; }
 
+    /// For the renderer, once it has the pixels: a texture that can read them again frees them.
+    void ReleasePixels() const;
+
 protected:
-    Texture(IVec2 a_size, std::vector<Bitmap> a_faces, Sampling a_sampling);
+    Texture(IVec2 a_size, std::vector<Bitmap> a_faces, Sampling a_sampling, Reader a_reader = {});
 
 private:
+    void Hold(std::vector<Bitmap> a_faces) const;
+
     IVec2 m_size;
-    std::vector<Bitmap> m_faces;
+    mutable std::vector<Bitmap> m_faces;
+    mutable std::size_t m_pixelBytes = 0;
+    Reader m_reader;
     Sampling m_sampling;
     std::uint32_t m_version = 1;
 };
