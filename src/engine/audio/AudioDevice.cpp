@@ -126,11 +126,15 @@ void AudioDevice::SetPaused(bool a_paused) {
 
 unsigned AudioDevice::BufferOf(const Asset<AudioClip>& a_clip) {
     const auto [entry, isNew] = m_buffers.try_emplace(a_clip);
-    if (isNew) {
-        const Pcm& pcm = a_clip->Data();
-        alGenBuffers(1, &entry->second);
+    if (!isNew) return entry->second;
+    alGenBuffers(1, &entry->second);
+    try {
+        const Pcm pcm = a_clip->Data();
         alBufferData(entry->second, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
                      static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.sampleRate);
+    } catch (const DataError& error) {
+        // The buffer stays empty, and the clip silent.
+        Log::Error("Audio: {0}", error.what());
     }
     return entry->second;
 }

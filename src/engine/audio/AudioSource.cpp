@@ -57,7 +57,7 @@ void AudioSource::Advance(double a_seconds, AudioDevice* a_device, float a_liste
         m_voice = a_device->Start(m_clip, settings);
     }
 
-    const double length = m_clip->Data().Seconds();
+    const double length = m_clip->Seconds();
     m_position += a_seconds * settings.pitch;
     if (m_position < length) return;
     if (m_loop) {

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
@@ -90,6 +91,25 @@ TEST_F(AudioTest, ANewClipKeepsASourcePlayingAndDisablingStopsIt) {
     m_source.SetEnabled(false);
     m_source.Play();
     EXPECT_FALSE(m_source.IsPlaying());
+}
+
+TEST_F(AudioTest, AClipReadFromAFileIsHeardAndOneWhoseFileHasGoneIsSilent) {
+    WriteAsset("Read.wav", Tone().ToWav());
+    const auto clip = Assets::Require<AudioClip>("Read");
+    EXPECT_DOUBLE_EQ(clip->Seconds(), 1.0);
+    EXPECT_EQ(clip->Data(), Tone());
+    m_source.SetClip(clip);
+    PlayLoopIntoRecorder();
+    EXPECT_NEAR(Listen(1.0).cycles, 100, 2);
+
+    WriteAsset("Gone.wav", Tone().ToWav());
+    const auto gone = Assets::Require<AudioClip>("Gone");
+    std::filesystem::remove(m_assetFolder.Get() / "Gone.wav");
+    m_source.SetClip(gone);
+    m_source.Play();
+    Listen(0.1);
+    EXPECT_LE(Listen(0.2).peak, 2.0f);
+    EXPECT_TRUE(m_log.Take("Gone.wav"));
 }
 
 TEST_F(AudioTest, PitchVolumeMixersAndTheListenerAreHeard) {
