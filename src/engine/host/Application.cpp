@@ -3,8 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include <malloc.h>
-
+#include "engine/core/Memory.h"
 #include "engine/host/Input.h"
 
 namespace {
@@ -20,8 +19,7 @@ Host& Host::Current() {
 }
 
 Application::Application(Host& a_host) : m_host(a_host), m_settings(a_host.DataFolder() / SettingsStore::k_fileName) {
-    // A software renderer frees and regrows megabytes every frame; handing them back to the system triples frame times.
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    Memory::KeepFrameChurn();
     m_world.emplace(a_host);
     g_current = this;
 }

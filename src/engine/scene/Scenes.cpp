@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Memory.h"
 #include "engine/scene/ObjectReader.h"
 
 namespace {
@@ -93,6 +94,8 @@ Scene& Scenes::Add(std::unique_ptr<SceneObject> a_root, Mode a_mode) {
     if (a_mode != Mode::Additive) m_active = scene;
     scene.Wake();
     Log::Guard([&] { OnSceneLoaded(scene); });
+    // What reading the scene needed for a while, and what it replaced, is free now.
+    Memory::ReturnFreed();
     return scene;
 }
 
@@ -103,6 +106,7 @@ std::shared_ptr<Request> Scenes::Unload(Scene& a_scene) {
     World::Current().PostToNextFrame([this, request, scene = &a_scene, name = a_scene.Name()] {
         scene->Root().DestroyNow();
         std::erase_if(m_scenes, [scene](const auto& a_loaded) { return a_loaded.get() == scene; });
+        Memory::ReturnFreed();
         Log::Guard([&] { OnSceneUnloaded(name); });
         request->Finish();
     });

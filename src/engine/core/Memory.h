@@ -1,0 +1,15 @@
+#pragma once
+
+/// When freed memory goes back to the system.
+///
+/// A software renderer frees and takes again megabytes every frame, and handing those back each time triples frame
+/// times, so some freed memory is kept at hand; what a level frees when it goes, and what loading the next one used
+/// for a while, is handed back between the two.
+namespace Memory {
+
+/// At start-up.
+void KeepFrameChurn();
+/// Hands back every whole page that is free now. Takes a few milliseconds, so only between levels.
+void ReturnFreed();
+
+}  // namespace Memory
