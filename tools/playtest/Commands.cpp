@@ -1,10 +1,12 @@
 #include "playtest/Commands.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iostream>
 
 #include <fnmatch.h>
 
+#include "engine/canvas/text/Utf8.h"
 #include "playtest/Driver.h"
 #include "playtest/Monkey.h"
 #include "playtest/Player.h"
@@ -51,15 +53,60 @@ void WaitForName(Player& a_player, std::string_view a_name) {
     a_player.WaitUntil(isThere, a_name);
 }
 
-void Tap(Player& a_player, std::string_view a_name) {
-    // As long as a person takes to reach for it, which outlasts the lockout that follows a press.
+/// Takes the last word off the text: the number after a name that may hold spaces.
+std::string_view TakeLastWord(std::string_view& a_text) {
+    const std::size_t space = a_text.rfind(' ');
+    const std::string_view word = space == std::string_view::npos ? a_text : a_text.substr(space + 1);
+    a_text = TrimSpaces(a_text.substr(0, a_text.size() - word.size()));
+    return word;
+}
+
+/// Where the thing of that name is, after as long as a person takes to reach for it, which outlasts the lockout that
+/// follows a press.
+Vec2 Reach(Player& a_player, std::string_view a_name) {
     constexpr double k_reachSeconds = 0.35;
-    constexpr double k_pressSeconds = 0.05;
-    if (a_name.empty()) throw CommandError("usage: tap NAME");
     a_player.Wait(k_reachSeconds);
     const auto point = Sight::Find(a_name);
     if (!point) throw CommandError("no visible label or object has that name");
-    a_player.Touch(*point, k_pressSeconds);
+    return *point;
+}
+
+void Tap(Player& a_player, std::string_view a_name) {
+    constexpr double k_pressSeconds = 0.05;
+    if (a_name.empty()) throw CommandError("usage: tap NAME");
+    a_player.Touch(Reach(a_player, a_name), k_pressSeconds);
+}
+
+/// A deliberate drag, which rests before letting go so that a list stays where it was put instead of coasting on.
+void Drag(Player& a_player, std::string_view a_arguments) {
+    constexpr int k_moveFrames = 15;
+    constexpr double k_restSeconds = 0.25;
+    const auto upwards = ParseNumber<float>(TakeLastWord(a_arguments));
+    const auto rightwards = ParseNumber<float>(TakeLastWord(a_arguments));
+    if (!rightwards || !upwards || a_arguments.empty()) throw CommandError("usage: drag NAME DX DY");
+    const Vec2 from = Reach(a_player, a_arguments);
+    a_player.Drag(from, from + Vec2(*rightwards, *upwards), k_moveFrames, k_restSeconds);
+}
+
+/// The mouse goes over the thing, and the wheel turns a notch a frame.
+void TurnWheel(Player& a_player, std::string_view a_arguments) {
+    const auto notches = ParseNumber<int>(TakeLastWord(a_arguments));
+    if (!notches || *notches == 0 || a_arguments.empty()) throw CommandError("usage: wheel NAME NOTCHES");
+    a_player.Send(PointerInput{PointerInput::Action::Move, Reach(a_player, a_arguments)});
+    for (int notch = 0; notch < std::abs(*notches); ++notch) {
+        a_player.Send(WheelInput{{0.0f, *notches > 0 ? 1.0f : -1.0f}});
+    }
+}
+
+/// A character a frame, as a window passes on typing. No key goes down with them, so a field that is being edited takes
+/// them all, and "key Return" ends the entry.
+void Type(Player& a_player, std::string_view a_text) {
+    if (a_text.empty()) throw CommandError("usage: type TEXT");
+    for (std::size_t at = 0; at < a_text.size();) {
+        const std::size_t next = Utf8::Next(a_text, at);
+        a_player.Send(TextInput{std::string(a_text.substr(at, next - at))});
+        at = next;
+    }
 }
 
 void PrintTexts(Player& a_player, std::string_view a_arguments) {
@@ -104,11 +151,19 @@ struct Command {
 };
 
 constexpr Command k_commands[] = {
-    {"shot", SaveFrame},        {"wait", Wait},
-    {"until", WaitForName},     {"tap", Tap},
-    {"texts", PrintTexts},      {"monkey", LooseTheMonkey},
-    {"key", PressOrReleaseKey}, {"drive", Drive},
-    {"background", Background}, {"quality", SetQuality},
+    {"shot", SaveFrame},
+    {"wait", Wait},
+    {"until", WaitForName},
+    {"tap", Tap},
+    {"texts", PrintTexts},
+    {"monkey", LooseTheMonkey},
+    {"key", PressOrReleaseKey},
+    {"drive", Drive},
+    {"background", Background},
+    {"quality", SetQuality},
+    {"drag", Drag},
+    {"wheel", TurnWheel},
+    {"type", Type},
 };
 
 }  // namespace

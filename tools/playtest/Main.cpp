@@ -11,7 +11,24 @@
 namespace {
 
 constexpr const char* k_usage =
-    "usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--dev] [--log] [--play-on-errors] SCRIPT";
+    R"(usage: playtest [--data DIR] [--size WxH] [--no-render] [--scene NAME] [--dev] [--log] [--play-on-errors] SCRIPT
+
+The script (- reads standard input) holds a command a line; "#" starts a comment. A NAME is a visible label, or the
+object of that name; with a "*" in it, until takes it as a pattern. Pixels count from the window's lower left corner.
+  wait SECONDS            lets game time pass
+  until NAME              waits until that screen, popup or overlay has come in, or a label reads so
+  tap NAME                presses and lets go on it
+  drag NAME DX DY         presses on it, moves DX pixels rightwards and DY upwards over a quarter second, rests
+                          there a quarter second and lets go
+  wheel NAME NOTCHES      puts the mouse over it and turns the wheel, a notch a frame; positive turns it away
+  type TEXT               sends the text a character a frame, as typing reaches the game; no key goes down
+  key NAME down|up        a key, by SDL's name for it
+  drive careful|flat      works the throttle until the player's car finishes
+  monkey SEED SECONDS     plays at random
+  background SECONDS      minimises the game for that long
+  quality TIER            sets the device tier: Low, Medium, High or VeryHigh
+  texts                   prints the open screens and every visible label
+  shot FILE.png           saves the next frame)";
 
 struct Arguments {
     HeadlessHost::Options host{.graphics = true};

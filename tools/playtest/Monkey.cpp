@@ -39,12 +39,7 @@ private:
     void Drag() {
         const Vec2 from = Target();
         const Vec2 to = Anywhere();
-        const int frames = m_random.Range(2, 30);
-        m_player.Send(PointerInput{PointerInput::Action::Press, from});
-        for (int frame = 1; frame <= frames; ++frame) {
-            m_player.Send(PointerInput{PointerInput::Action::Move, Lerp(from, to, float(frame) / frames)});
-        }
-        m_player.Send(PointerInput{PointerInput::Action::Release, to});
+        m_player.Drag(from, to, m_random.Range(2, 30));
     }
 
     /// The focus goes in the middle of a press.

@@ -42,6 +42,15 @@ void Player::Touch(Vec2 a_point, double a_seconds) {
     Send(PointerInput{PointerInput::Action::Release, a_point});
 }
 
+void Player::Drag(Vec2 a_from, Vec2 a_to, int a_frames, double a_restSeconds) {
+    Send(PointerInput{PointerInput::Action::Press, a_from});
+    for (int frame = 1; frame <= a_frames; ++frame) {
+        Send(PointerInput{PointerInput::Action::Move, Lerp(a_from, a_to, float(frame) / float(a_frames))});
+    }
+    Wait(a_restSeconds);
+    Send(PointerInput{PointerInput::Action::Release, a_to});
+}
+
 void Player::WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what) {
     const double deadline = m_host.RealSeconds() + k_patienceSeconds;
     while (!a_condition()) {

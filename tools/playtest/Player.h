@@ -58,6 +58,9 @@ public:
     void Send(HostEvent a_event);
     /// Presses at a point of the window, and lets go after that long.
     void Touch(Vec2 a_point, double a_seconds);
+    /// Presses at one point, moves in a straight line to another over that many frames, rests there that long and
+    /// lets go.
+    void Drag(Vec2 a_from, Vec2 a_to, int a_frames, double a_restSeconds = 0.0);
     /// Runs frames until the condition holds; throws CommandError, naming a_what, when patience runs out.
     void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);
     /// Called at the end of every frame, where a benchmark reads its clock.
