@@ -65,6 +65,7 @@ public:
     void SetPaused(bool a_paused);
     bool IsPaused() const { return m_paused; }
     void SetFocused(bool a_focused);
+    bool IsFocused() const { return m_focused; }
     /// Tells the components that the program ends: pause first, then quit. Only the first call counts.
     void SendQuit();
     bool IsQuitting() const { return m_quitting; }

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "analytics/KelvoAnalytics.h"
+#include "engine/scene/World.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/Arithmetic.h"
 #include "game/Game.h"
@@ -145,6 +146,8 @@ void Analytics::FTUE::FinishedFTUEFlow(const FormatArgument& a_flow, const Forma
 void Analytics::User::UserUpdate(float a_bootTime) {
     AnalyticsSaveData& counters = CheckLoadDataFile();
     counters.AddSession();
+    // A run starts in focus without a change of focus to say so, so day 0's first spell in focus starts here.
+    if (World::Current().IsFocused() && counters.OnDay0()) counters.StartDay0Session();
 
     Report report;
     report.Add("BootTime", a_bootTime, "F2");

@@ -201,6 +201,19 @@ TEST_F(Boot, TimeSpentClosedIsNotPlayTime) {
     EXPECT_EQ(Reported("TimeInGameDay0"), "01:30:00");
 }
 
+TEST_F(Boot, ARunInFocusFromItsBootCountsOnlyOnDayZero) {
+    BootUp();
+    PassHours(0.5);
+    World::Current().SendQuit();
+    EXPECT_EQ(Reported("TimeInGameDay0"), "00:30:00");
+
+    PassHours(24.0);
+    BootUp();
+    PassHours(2.0);
+    World::Current().SetFocused(false);
+    EXPECT_EQ(Reported("TimeInGameDay0"), "00:30:00");
+}
+
 TEST_F(Boot, AJournalStaysWithinItsCapAndNeverHoldsAKey) {
     Journal journal(DataFile("small.jsonl"), m_host, 200);
     for (int i = 0; i < 20; ++i) journal.Append("call", {{"number", i}});
