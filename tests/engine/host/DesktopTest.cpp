@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
@@ -97,6 +98,29 @@ TEST_F(RealWindow, KeepsTextOnTheClipboard) {
         m_host.SetClipboard(text);
         EXPECT_EQ(m_host.Clipboard(), text);
     }
+}
+
+TEST_F(RealWindow, PassesOnTypedTextAndTheWheel) {
+    // Text arrives only while SDL has text input started, which a window with no screen keyboard has from the outset.
+    EXPECT_TRUE(SDL_IsTextInputActive());
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    std::ranges::copy(std::string_view("\xC3\xA9"), typed.text.text);
+    SDL_Event wheel{};
+    wheel.type = SDL_MOUSEWHEEL;
+    wheel.wheel.y = -1;
+    wheel.wheel.preciseY = -1.5f;
+    ASSERT_EQ(SDL_PushEvent(&typed), 1) << SDL_GetError();
+    ASSERT_EQ(SDL_PushEvent(&wheel), 1) << SDL_GetError();
+
+    std::vector<std::string> texts;
+    std::vector<Vec2> notches;
+    for (const HostEvent& event : m_host.PollEvents()) {
+        if (const auto* text = std::get_if<TextInput>(&event)) texts.push_back(text->text);
+        if (const auto* turn = std::get_if<WheelInput>(&event)) notches.push_back(turn->notches);
+    }
+    EXPECT_EQ(texts, std::vector<std::string>{"\xC3\xA9"});
+    EXPECT_EQ(notches, std::vector<Vec2>{Vec2(0.0f, -1.5f)});
 }
 
 TEST_F(RealWindow, AControllerPluggedInLaterPressesKeysAndLetsGoWhenUnplugged) {
