@@ -134,9 +134,14 @@ void Background(Player& a_player, std::string_view a_arguments) {
     a_player.Send(PauseChange{false});
 }
 
-void Drive(Player& a_player, std::string_view a_style) {
-    if (a_style != "careful" && a_style != "flat") throw CommandError("usage: drive careful|flat");
-    DriveToTheFinish(a_player, a_style == "careful" ? ThrottlePolicy::Careful() : ThrottlePolicy::FlatOut());
+/// To the finish, or for the seconds given, after which the script can look and drive on.
+void Drive(Player& a_player, std::string_view a_arguments) {
+    const std::string_view style = a_arguments.substr(0, a_arguments.find(' '));
+    const std::string_view rest = TrimSpaces(a_arguments.substr(style.size()));
+    const auto seconds = rest.empty() ? std::optional<double>() : ParseNumber<double>(rest);
+    if ((style != "careful" && style != "flat") || (!rest.empty() && !(seconds && *seconds >= 0.0)))
+        throw CommandError("usage: drive careful|flat [SECONDS]");
+    DriveFor(a_player, style == "careful" ? ThrottlePolicy::Careful() : ThrottlePolicy::FlatOut(), seconds);
 }
 
 void SetQuality(Player&, std::string_view a_tier) {

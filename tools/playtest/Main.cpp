@@ -23,7 +23,9 @@ object of that name; with a "*" in it, until takes it as a pattern. Pixels count
   wheel NAME NOTCHES      puts the mouse over it and turns the wheel, a notch a frame; positive turns it away
   type TEXT               sends the text a character a frame, as typing reaches the game; no key goes down
   key NAME down|up        a key, by SDL's name for it
-  drive careful|flat      works the throttle until the player's car finishes
+  drive careful|flat [SECONDS]
+                          works the throttle until the player's car finishes, or for that long, leaving the pedal as
+                          it is for the next drive
   monkey SEED SECONDS     plays at random
   background SECONDS      minimises the game for that long
   quality TIER            sets the device tier: Low, Medium, High or VeryHigh
