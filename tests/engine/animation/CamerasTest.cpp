@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/animation/cameras/CameraStages.h"
 #include "engine/animation/cameras/VirtualCamera.h"
@@ -25,7 +27,7 @@ protected:
          "AimComposer": {}, "FollowBody": {"m_followOffset": [0, 3, -4], "m_damping": 0.5}, "CameraNoise": {},
          "TimelinePlayer": {"m_timeline": {"tracks": [{"field": "VirtualCamera.m_fieldOfView", "keys": [[0, 60], [2, 20, "Linear"]]}]}}},
         {"name": "Above", "rotation": [50, 160, 0], "VirtualCamera": {"m_blendSeconds": 1, "m_fieldOfView": 30, "m_follow": "Target"},
-         "FramingBody": {"m_cameraDistance": 20}}]})");
+         "FramingBody": {"m_cameraDistance": 20, "m_targetZoneLow": [0.3, 0.25], "m_targetZoneHigh": [0.7, 0.6]}}]})");
 };
 
 TEST_F(CamerasTest, AShotStartsInPlaceAndThenTrailsItsTarget) {
@@ -56,6 +58,35 @@ TEST_F(CamerasTest, ABlendKeepsTheSubjectCentredAndNeverJumpsEvenWhenTurnedBack)
     blendFor(61);
     EXPECT_EQ(Output().FieldOfView(), 30.0f);
     EXPECT_NEAR(glm::distance(Output().GetTransform().Position(), Vec3(5.0f, 0.0f, 5.0f)), 20.0f, 1e-3f);
+}
+
+TEST_F(CamerasTest, AFramingShotSlidesOnlyAsFarAsKeepsItsTargetInItsZoneAtAnyWindowShape) {
+    Shot("Above").SetPriority(2);
+    auto& body = *Part("Above").GetComponent<FramingBody>();
+    for (const IVec2& window : {IVec2(1280, 720), IVec2(1024, 768), IVec2(2520, 1080)}) {
+        m_host.Resize(window);
+        // A small offset is kept as asked; larger ones along each axis, and both at once, stop at the zone's edges.
+        const std::pair<Vec3, Vec2> cases[] = {
+            {{1.0f, 0.0f, 0.0f}, {-1.0f, -1.0f}},  {{40.0f, 0.0f, 0.0f}, {0.3f, -1.0f}},
+            {{-40.0f, 0.0f, 0.0f}, {0.7f, -1.0f}}, {{0.0f, 40.0f, 0.0f}, {-1.0f, 0.25f}},
+            {{0.0f, -40.0f, 0.0f}, {-1.0f, 0.6f}}, {{-40.0f, -40.0f, 0.0f}, {0.7f, 0.6f}}};
+        for (const auto& [offset, edges] : cases) {
+            const Vec3 inCameraAxes = Part("Above").GetTransform().Rotation() * offset;
+            body.SetTrackedObjectOffset(inCameraAxes);
+            RunFor(2.0);
+            const Vec2 seen(Output().WorldToViewport(Part("Target").GetTransform().Position()));
+            const std::string where = Format("{0}x{1}, offset {2} {3}", window.x, window.y, offset.x, offset.y);
+            for (const int axis : {0, 1}) {
+                if (edges[axis] >= 0.0f) {
+                    EXPECT_NEAR(seen[axis], edges[axis], 1e-3f) << where;
+                } else {
+                    const Vec3 asked =
+                        Output().WorldToViewport(Part("Target").GetTransform().Position() + inCameraAxes);
+                    EXPECT_NEAR(asked[axis], 0.5f, 1e-3f) << where;
+                }
+            }
+        }
+    }
 }
 
 TEST_F(CamerasTest, NoiseShakesTheViewWithoutDrifting) {

@@ -54,13 +54,14 @@ TEST_F(CameraRigTest, TheFramingShowsTheCarAndTheRoadAheadAtAnyWindowShape) {
     }
 }
 
-/// Where the race screen's corner displays sit, in canvas units from its template: the canvas is 1136 x 640 or more,
-/// scaled to fit inside the window.
+/// Where the race screen's displays sit, in canvas units from its template: the canvas is 1136 x 640 or more, scaled
+/// to fit inside the window.
 struct Display {
     const char* name;
     Vec2 anchor;  ///< 0 or 1 for a corner, 0.5 for the centre, from the lower left
     Vec2 inset;   ///< from the anchored edges
     Vec2 size;
+    bool isBrief = false;  ///< up for a moment at a time: it may pass over the road far ahead, never over the car
 
     Rect InWindow(IVec2 a_window) const {
         const Vec2 window(a_window);
@@ -79,43 +80,69 @@ constexpr std::array k_displays{
     Display{"rev counter", {1.0f, 0.0f}, {24.0f, 20.0f}, {204.0f, 204.0f}},
     Display{"pedal", {1.0f, 0.0f}, {236.0f, 22.0f}, {56.0f, 84.0f}},
     Display{"rewind", {0.0f, 0.0f}, {32.0f, 24.0f}, {108.0f, 142.0f}},
+    Display{"messages", {0.5f, 0.0f}, {0.0f, 24.0f}, {250.0f, 68.0f}, true},
 };
+
+/// The corners of a box round the body, which is 1.75 m long, 1.05 m wide and under a metre high, on the screen.
+Rect CarOnScreen(const Transform& a_car) {
+    Vec2 low(1e9f), high(-1e9f);
+    for (const float along : {-0.9f, 0.9f}) {
+        for (const float across : {-0.55f, 0.55f}) {
+            for (const float up : {0.0f, 0.9f}) {
+                const Vec3 corner =
+                    a_car.Position() + a_car.Forward() * along + a_car.Right() * across + a_car.Up() * up;
+                const Vec2 seen(Camera::Main()->WorldToScreen(corner));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+        }
+    }
+    return Rect::FromCorners(low, high);
+}
+
+/// What a player could not see in this frame, or nothing.
+std::string HiddenFromView(const RaceCar& a_car, const RaceTrack& a_track, IVec2 a_window) {
+    const Rect car = CarOnScreen(a_car.GetTransform());
+    constexpr float k_secondsToReact = 0.55f;
+    const float ahead = std::min(a_car.TrackDistance() + a_car.Speed() * k_secondsToReact, a_track.TrackLength());
+    const Vec3 road = Camera::Main()->WorldToScreen(a_track.GetPositionFromTrackDistance(ahead));
+    if (road.z <= 0.0f || !Rect::FromCorners({}, Vec2(a_window)).Contains(Vec2(road)))
+        return "the road ahead, off screen";
+    for (const Display& display : k_displays) {
+        const Rect shown = display.InWindow(a_window);
+        if (car.Overlaps(shown)) return display.name;
+        if (!display.isBrief && shown.Contains(Vec2(road)))
+            return "the road ahead, under the " + std::string(display.name);
+    }
+    return {};
+}
 
 TEST_F(CameraRigTest, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
     const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds();
-    for (const IVec2& window : {IVec2(1280, 720), IVec2(1024, 768)}) {
+    for (const IVec2& window :
+         {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2520, 1080), IVec2(1680, 1050)}) {
         m_host.Resize(window);
+        int framesFramed = 0;
+        int framesAtFault = 0;
+        std::string faults;
         for (const std::string& name : tracks) {
             StartRace(name);
-            const RaceTrack& track = *m_manager.CurrentTrack();
-            std::string fault;
+            std::string firstFault;
+            int trackFramesAtFault = 0;
             DriveUntil([&] {
                 if (!IsShowing("Framing")) return false;
-                const Transform& car = Car().GetTransform();
-                Vec2 low(1e9f), high(-1e9f);
-                // The corners of a box round the body, which is 1.75 m long, 1.05 m wide and under a metre high.
-                for (const float along : {-0.9f, 0.9f}) {
-                    for (const float across : {-0.55f, 0.55f}) {
-                        for (const float up : {0.0f, 0.9f}) {
-                            const Vec3 corner =
-                                car.Position() + car.Forward() * along + car.Right() * across + car.Up() * up;
-                            const Vec2 seen(Camera::Main()->WorldToScreen(corner));
-                            low = glm::min(low, seen);
-                            high = glm::max(high, seen);
-                        }
-                    }
-                }
-                for (const Display& display : k_displays) {
-                    if (Rect::FromCorners(low, high).Overlaps(display.InWindow(window))) fault = display.name;
-                }
-                constexpr float k_secondsToReact = 0.55f;
-                const float ahead =
-                    std::min(Car().TrackDistance() + Car().Speed() * k_secondsToReact, track.TrackLength());
-                if (!IsInView(track.GetPositionFromTrackDistance(ahead))) fault = "the road ahead out of view";
-                return !fault.empty();
+                ++framesFramed;
+                const std::string hidden = HiddenFromView(Car(), *m_manager.CurrentTrack(), window);
+                if (hidden.empty()) return false;
+                if (trackFramesAtFault++ == 0) firstFault = Format("{0} at {1} s", hidden, Car().RaceTimer());
+                return false;
             });
-            EXPECT_EQ(fault, "") << name << " at " << window.x << "x" << window.y << ", " << Car().RaceTimer() << " s";
+            if (trackFramesAtFault > 0)
+                faults += Format("{0}: {1} frames, first {2}; ", name, trackFramesAtFault, firstFault);
+            framesAtFault += trackFramesAtFault;
         }
+        EXPECT_EQ(faults, "") << window.x << "x" << window.y << ": " << framesAtFault << " of " << framesFramed
+                              << " frames";
     }
 }
 

@@ -31,6 +31,7 @@ void FollowBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
 
 void FramingBody::Describe(Fields<FramingBody>& a_fields) {
     a_fields.Base<Component>().FIELD(m_cameraDistance).FIELD(m_trackedObjectOffset).FIELD(m_damping);
+    a_fields.FIELD(m_targetZoneLow).FIELD(m_targetZoneHigh);
 }
 
 void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
@@ -39,6 +40,18 @@ void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
     const Vec3 goal = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
     a_pose.position = Lerp(a_pose.position, goal, a_frame.CatchUp(m_damping));
     a_pose.subjectDistance = m_cameraDistance;
+    // After the damping, so that the target cannot lag out of its zone.
+    KeepTargetInZone(target->Position(), a_frame.aspect, a_pose);
+}
+
+void FramingBody::KeepTargetInZone(Vec3 a_target, float a_aspect, CameraPose& a_pose) const {
+    const Vec3 seen = glm::conjugate(a_pose.rotation) * (a_target - a_pose.position);
+    if (!(a_aspect > 0.0f) || seen.z <= 0.0f) return;
+    // Metres from the centre of the picture to its edges, at the target's depth.
+    const Vec2 reach = Vec2(a_aspect, 1.0f) * std::tan(a_pose.fieldOfView * k_degToRad / 2.0f) * seen.z;
+    const Vec2 share = Vec2(seen) / reach * 0.5f + 0.5f;
+    const Vec2 shift = (share - glm::clamp(share, m_targetZoneLow, m_targetZoneHigh)) * 2.0f * reach;
+    a_pose.position += a_pose.rotation * Vec3(shift, 0.0f);
 }
 
 void AimComposer::Describe(Fields<AimComposer>& a_fields) {

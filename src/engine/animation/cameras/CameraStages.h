@@ -16,6 +16,7 @@ public:
         const VirtualCamera& camera;
         float seconds;
         bool snap;
+        float aspect = 0.0f;  ///< width over height of the picture shown; 0 when nothing shows it
 
         /// The share of a gap to close in this frame.
         float CatchUp(float a_damping) const;
@@ -45,7 +46,8 @@ private:
     float m_heading = 0.0f;
 };
 
-/// Keeps the camera's rotation, and moves it so that the followed target, with an offset, is in the picture's centre.
+/// Keeps the camera's rotation, and moves it so that the followed target, with an offset, is in the picture's centre,
+/// but slides it across the view as far as it takes to keep the target itself inside its zone of the picture.
 class FramingBody final : public CameraStage {
 public:
     static void Describe(Fields<FramingBody>& a_fields);
@@ -59,9 +61,14 @@ public:
     void Apply(const Frame& a_frame, CameraPose& a_pose) override;
 
 private:
+    void KeepTargetInZone(Vec3 a_target, float a_aspect, CameraPose& a_pose) const;
+
     float m_cameraDistance = 10.0f;
     Vec3 m_trackedObjectOffset;
     float m_damping = 0.0f;
+    /// Shares of the picture from its lower left: the target is never shown outside, whatever the offset asks.
+    Vec2 m_targetZoneLow{0.0f, 0.0f};
+    Vec2 m_targetZoneHigh{1.0f, 1.0f};
 };
 
 /// Turns the camera to the target looked at.

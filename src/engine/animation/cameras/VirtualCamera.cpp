@@ -27,8 +27,9 @@ void VirtualCamera::OnDisable() {
     std::erase(VirtualCameras::Current().m_cameras, this);
 }
 
-void VirtualCamera::UpdatePose(float a_seconds) {
-    const CameraStage::Frame frame{.camera = *this, .seconds = a_seconds, .snap = !std::exchange(m_settled, true)};
+void VirtualCamera::UpdatePose(float a_seconds, float a_aspect) {
+    const CameraStage::Frame frame{
+        .camera = *this, .seconds = a_seconds, .snap = !std::exchange(m_settled, true), .aspect = a_aspect};
     const auto run = [&](CameraStage::Kind a_kind) {
         for (const auto& component : Object().Components()) {
             auto* stage = dynamic_cast<CameraStage*>(component.get());

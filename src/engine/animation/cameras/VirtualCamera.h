@@ -29,7 +29,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    void UpdatePose(float a_seconds);
+    void UpdatePose(float a_seconds, float a_aspect);
 
     int m_priority = 0;
     float m_blendSeconds = 1.0f;

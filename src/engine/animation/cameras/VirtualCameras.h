@@ -7,8 +7,8 @@
 class CameraBrain;
 class VirtualCamera;
 
-/// Moves every virtual camera after the late update, and has the brains show the one with the highest priority; of
-/// equals, the one enabled last.
+/// Moves every virtual camera after the late update, framing for the picture of the first brain, and has the brains
+/// show the one with the highest priority; of equals, the one enabled last.
 class VirtualCameras final : public System {
 public:
     static VirtualCameras& Current() { return World::Service<VirtualCameras>(); }
