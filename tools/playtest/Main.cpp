@@ -21,7 +21,8 @@ object of that name; with a "*" in it, until takes it as a pattern. Pixels count
   drag NAME DX DY         presses on it, moves DX pixels rightwards and DY upwards over a quarter second, rests
                           there a quarter second and lets go
   wheel NAME NOTCHES      puts the mouse over it and turns the wheel, a notch a frame; positive turns it away
-  type TEXT               sends the text a character a frame, as typing reaches the game; no key goes down
+  type TEXT               sends the text a character a frame, as typing reaches the game; no key goes down, and
+                          spaces at either end are dropped
   key NAME down|up        a key, by SDL's name for it
   drive careful|flat [SECONDS]
                           works the throttle until the player's car finishes, or for that long, leaving the pedal as
