@@ -17,7 +17,7 @@ void LogFailure(const Files::Result& a_result) {
 }  // namespace
 
 void SaveFile::Write(std::string_view a_name, const Nrbf::Graph& a_graph) {
-    LogFailure(Files::Write(PathOf(a_name), Nrbf::Write(a_graph)));
+    Files::WriteSoon(PathOf(a_name), [bytes = Nrbf::Write(a_graph)] { return bytes; }, LogFailure);
 }
 
 void SaveFile::Read(std::string_view a_name, std::span<const Nrbf::Class* const> a_classes,

@@ -92,6 +92,7 @@ TEST_F(Preferences, AFrameWritesOnceAndQuittingLosesNothing) {
     KelvoPlayerPrefs::SetInt("b", 2);
     EXPECT_EQ(writes, 0);
     Step(3);
+    Files::FinishWrites();
     Files::InjectWriteFaults({});
     EXPECT_EQ(writes, 1);
 

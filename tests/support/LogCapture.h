@@ -7,7 +7,8 @@
 
 #include "engine/core/Log.h"
 
-/// Records the log. An error or exception that the test has not taken by the end fails it.
+/// Records the log. An error or exception that the test has not taken by the end fails it. What is read includes the
+/// reports of every write asked for so far, which the saving thread may give.
 class LogCapture {
 public:
     LogCapture() = default;

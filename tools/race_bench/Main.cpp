@@ -4,6 +4,7 @@
 // race_bench frames, launch, memory and idle: measure the whole game against its speed targets (see the usage).
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -33,7 +34,8 @@ constexpr int k_ticks = 1000;
 constexpr int k_tries = 20;
 constexpr double k_budgetMilliseconds = 4.0;
 
-std::size_t g_allocations = 0;
+/// Counted on every thread: the game saves on one of its own.
+std::atomic<std::size_t> g_allocations = 0;
 
 bool Measure(const TrackReference& a_address) {
     RaceTrack track;

@@ -1,11 +1,15 @@
 #include "engine/core/Files.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <set>
 #include <system_error>
+#include <thread>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -16,6 +20,7 @@ namespace {
 
 using Files::WriteStep;
 
+std::mutex g_faultsMutex;
 std::function<bool(WriteStep)> g_shouldFail;
 
 /// Whether the file's last write failed too; notes this outcome for the next.
@@ -30,6 +35,7 @@ bool FailedBefore(const Path& a_path, bool a_fails) {
 
 /// False, as a failing system call would be, when a test has asked for this step to fail.
 bool Allowed(WriteStep a_step) {
+    const std::scoped_lock lock(g_faultsMutex);
     if (!g_shouldFail || !g_shouldFail(a_step)) return true;
     errno = EIO;
     return false;
@@ -67,14 +73,121 @@ std::error_code WriteSynced(const Path& a_path, std::string_view a_bytes, Files:
     return error || closed ? error : LastError();
 }
 
+Files::Result WriteNow(const Path& a_path, std::string_view a_bytes, Files::Access a_access) {
+    std::error_code error;
+    if (a_path.has_parent_path()) std::filesystem::create_directories(a_path.parent_path(), error);
+    const Path temporary = a_path.string() + ".tmp";
+    if (!error) error = WriteSynced(temporary, a_bytes, a_access);
+    if (!error && !(Allowed(WriteStep::Rename) && ::rename(temporary.c_str(), a_path.c_str()) == 0))
+        error = LastError();
+    if (error) ::unlink(temporary.c_str());
+    Files::Result result = ResultOf("write", a_path, error);
+    result.again = FailedBefore(a_path, bool(error));
+    return result;
+}
+
+/// The writes that WriteSoon has handed to the saving thread, and that thread's own loop.
+class Saver {
+public:
+    struct Job {
+        Path path;
+        std::function<std::string()> bytes;
+        std::function<void(const Files::Result&)> report;
+        Files::Access access;
+    };
+
+    static Saver& Shared() {
+        static Saver s_saver;
+        return s_saver;
+    }
+
+    /// False when no saving thread runs, and the job is left to the caller.
+    bool Add(Job& a_job) {
+        const std::scoped_lock lock(m_mutex);
+        if (!m_thread.joinable()) return false;
+        if (!m_waiting.empty() && m_waiting.back().path == a_job.path) {
+            m_waiting.back() = std::move(a_job);
+        } else {
+            m_waiting.push_back(std::move(a_job));
+        }
+        m_changed.notify_all();
+        return true;
+    }
+
+    void WaitFor(const Path& a_path) {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] {
+            return m_writing != a_path &&
+                   std::ranges::none_of(m_waiting, [&](const Job& a_job) { return a_job.path == a_path; });
+        });
+    }
+
+    void WaitForAll() {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [this] { return m_waiting.empty() && m_writing.empty(); });
+    }
+
+    void Start() {
+        const std::scoped_lock lock(m_mutex);
+        if (m_thread.joinable()) throw std::logic_error("a saving thread runs already");
+        m_stopping = false;
+        m_thread = std::thread(&Saver::Run, this);
+    }
+
+    void Stop() {
+        {
+            const std::scoped_lock lock(m_mutex);
+            m_stopping = true;
+            m_changed.notify_all();
+        }
+        m_thread.join();
+    }
+
+private:
+    void Run() {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_changed.wait(lock, [this] { return m_stopping || !m_waiting.empty(); });
+            if (m_waiting.empty()) return;
+            Job job = std::move(m_waiting.front());
+            m_waiting.pop_front();
+            m_writing = job.path;
+            lock.unlock();
+            Write(job);
+            lock.lock();
+            m_writing.clear();
+            m_changed.notify_all();
+        }
+    }
+
+    static void Write(const Job& a_job) {
+        Files::Result result;
+        try {
+            result = WriteNow(a_job.path, a_job.bytes(), a_job.access);
+        } catch (const std::exception& error) {
+            result.error = Format("could not write {0}: {1}", a_job.path.string(), error.what());
+        }
+        if (a_job.report) Log::Guard([&] { a_job.report(result); });
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_waiting;
+    Path m_writing;  ///< empty between writes
+    bool m_stopping = false;
+    std::thread m_thread;
+};
+
 }  // namespace
 
 bool Files::Exists(const Path& a_path) {
+    Saver::Shared().WaitFor(a_path);
     std::error_code ignored;
     return std::filesystem::exists(a_path, ignored);
 }
 
 std::optional<std::string> Files::Read(const Path& a_path) {
+    Saver::Shared().WaitFor(a_path);
     std::ifstream file(a_path, std::ios::binary);
     std::string bytes;
     std::array<char, 1 << 16> block;
@@ -84,25 +197,39 @@ std::optional<std::string> Files::Read(const Path& a_path) {
 }
 
 Files::Result Files::Write(const Path& a_path, std::string_view a_bytes, Access a_access) {
-    std::error_code error;
-    if (a_path.has_parent_path()) std::filesystem::create_directories(a_path.parent_path(), error);
-    const Path temporary = a_path.string() + ".tmp";
-    if (!error) error = WriteSynced(temporary, a_bytes, a_access);
-    if (!error && !(Allowed(WriteStep::Rename) && ::rename(temporary.c_str(), a_path.c_str()) == 0))
-        error = LastError();
-    if (error) ::unlink(temporary.c_str());
-    Result result = ResultOf("write", a_path, error);
-    result.again = FailedBefore(a_path, bool(error));
-    return result;
+    Saver::Shared().WaitFor(a_path);
+    return WriteNow(a_path, a_bytes, a_access);
+}
+
+void Files::WriteSoon(const Path& a_path, std::function<std::string()> a_bytes,
+                      std::function<void(const Result&)> a_report, Access a_access) {
+    Saver::Job job{a_path, std::move(a_bytes), std::move(a_report), a_access};
+    if (Saver::Shared().Add(job)) return;
+    const Result result = Write(job.path, job.bytes(), job.access);
+    if (job.report) job.report(result);
+}
+
+void Files::FinishWrites() {
+    Saver::Shared().WaitForAll();
+}
+
+Files::SavingThread::SavingThread() {
+    Saver::Shared().Start();
+}
+
+Files::SavingThread::~SavingThread() {
+    Saver::Shared().Stop();
 }
 
 Files::Result Files::Remove(const Path& a_path) {
+    Saver::Shared().WaitFor(a_path);
     std::error_code error;
     std::filesystem::remove(a_path, error);
     return ResultOf("remove", a_path, error);
 }
 
 bool Files::SetAside(const Path& a_path) {
+    Saver::Shared().WaitFor(a_path);
     std::error_code error;
     std::filesystem::rename(a_path, a_path.string() + ".bad", error);
     if (error) Log::Error("Files: {0}", ResultOf("set aside", a_path, error).error);
@@ -118,6 +245,7 @@ std::optional<Path> Files::JoinInside(const Path& a_folder, std::string_view a_n
 }
 
 void Files::InjectWriteFaults(std::function<bool(WriteStep)> a_shouldFail) {
+    const std::scoped_lock lock(g_faultsMutex);
     g_shouldFail = std::move(a_shouldFail);
 }
 
@@ -128,11 +256,14 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    Files::FinishWrites();
     std::error_code ignored;
     std::filesystem::remove_all(m_path, ignored);
 }
 
 Files::Result Files::Move(const Path& a_from, const Path& a_to) {
+    Saver::Shared().WaitFor(a_from);
+    Saver::Shared().WaitFor(a_to);
     std::error_code failure;
     std::filesystem::rename(a_from, a_to, failure);
     if (!failure) return {};

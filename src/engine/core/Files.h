@@ -28,6 +28,24 @@ std::optional<std::string> Read(const Path& a_path);
 /// The one way to write a file: a temporary file is written, synced and renamed over the old one, so a failure at any
 /// point leaves the old file whole. Missing folders are made. Any thread may write.
 Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
+/// As Write, but on the saving thread while one runs, so that a save never holds up a frame; with none it writes at
+/// once. The bytes are made there too, and the report, if any, is given there. Writes are done in the order asked for,
+/// and one still waiting behind no other is replaced by a newer write to the same file. The other calls here on a file
+/// wait until its writes are done.
+void WriteSoon(const Path& a_path, std::function<std::string()> a_bytes,
+               std::function<void(const Result&)> a_report = {}, Access a_access = Access::Everyone);
+/// Waits until every write asked for so far is done.
+void FinishWrites();
+
+/// While it lives, WriteSoon writes on its thread. Its end waits for what is still to be written.
+class SavingThread {
+public:
+    SavingThread();
+    ~SavingThread();
+    SavingThread(const SavingThread&) = delete;
+    SavingThread& operator=(const SavingThread&) = delete;
+};
+
 /// A file that is not there counts as removed.
 Result Remove(const Path& a_path);
 /// Replaces what is there. Across file systems it copies, and then removes the original.

@@ -44,6 +44,7 @@ private:
     double FramePeriod() const;
 
     Host& m_host;
+    Files::SavingThread m_saving;  ///< ends last, once everything has been saved
     SettingsStore m_settings;
     std::optional<World> m_world;
     std::vector<HostEvent> m_pendingEvents;  ///< held back while paused

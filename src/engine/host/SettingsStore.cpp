@@ -45,13 +45,19 @@ void SettingsStore::DeleteAll() {
 }
 
 void SettingsStore::Save() {
+    if (m_writeFailed->exchange(false)) m_unsaved = true;
     if (!m_unsaved) return;
     m_untried = false;
     m_mustSetAside = m_mustSetAside && Files::Exists(m_file) && !Files::SetAside(m_file);
     if (m_mustSetAside) return;
-    const auto written = Files::Write(m_file, m_values.Dump(2) + '\n');
-    if (!written && !written.again) Log::Error("SettingsStore: {0}", written.error);
-    m_unsaved = !written;
+    m_unsaved = false;
+    Files::WriteSoon(
+        m_file, [text = m_values.Dump(2) + '\n'] { return text; },
+        [failed = m_writeFailed](const Files::Result& a_written) {
+            if (a_written) return;
+            if (!a_written.again) Log::Error("SettingsStore: {0}", a_written.error);
+            *failed = true;
+        });
 }
 
 void SettingsStore::SaveNewChanges() {

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <atomic>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Files.h"
 #include "engine/core/data/Json.h"
 
-/// The engine's plain key-value settings, kept in one JSON file. The application saves changes at the end of the frame.
+/// The engine's plain key-value settings, kept in one JSON file. The application saves changes at the end of the frame,
+/// on the saving thread while one runs.
 /// A key that is missing, or holds another type, reads as the default.
 class SettingsStore {
 public:
@@ -27,7 +30,8 @@ public:
     void DeleteKey(std::string_view a_key);
     void DeleteAll();
 
-    /// Writes the file if anything has changed. A failure is logged, and tried again with the next change or Save.
+    /// Writes the file if anything has changed. A failure is logged, and tried again with the next change or Save once
+    /// the failed write has ended.
     void Save();
     /// As Save, but does not repeat a write that has failed.
     void SaveNewChanges();
@@ -41,4 +45,6 @@ private:
     bool m_unsaved = false;
     bool m_untried = false;
     bool m_mustSetAside = false;  ///< an unreadable file is still in the way, and must not be written over
+    /// Set by a write that failed, from the saving thread.
+    std::shared_ptr<std::atomic<bool>> m_writeFailed = std::make_shared<std::atomic<bool>>(false);
 };

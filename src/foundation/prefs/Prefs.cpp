@@ -136,8 +136,11 @@ void Prefs::Save(bool a_force) {
     m_dirty = false;
     if (m_mustSetAside && Files::Exists(m_sFilename) && !Files::SetAside(m_sFilename)) return;
     m_mustSetAside = false;
-    if (const auto written = Files::Write(m_sFilename, ToString()); !written && !written.again)
-        Log::Write(LogLevel::Exception, written.error);
+    Files::WriteSoon(
+        m_sFilename, [text = ToString()] { return text; },
+        [](const Files::Result& a_written) {
+            if (!a_written && !a_written.again) Log::Write(LogLevel::Exception, a_written.error);
+        });
 }
 
 void Prefs::Load() {

@@ -211,8 +211,13 @@ float RaceManager::GetBestTrackTime(const TrackReference& a_track, int a_laps) {
 void RaceManager::RecordBestTrackTimeData(const TrackReference& a_track, int a_laps, float a_time,
                                           const GhostReplayData& a_recording) {
     SettingsStore::Current().SetFloat(BestLaps::TimeKey(a_track, a_laps), a_time);
-    const Files::Result written = Files::Write(BestLaps::GhostFile(a_track, a_laps), a_recording.ToJson().Dump());
-    if (!written && !written.again) Log::Error("RaceManager: could not save the ghost: {0}", written.error);
+    // A lap's recording is a long file, made and written on the saving thread so that the finish does not wait for it.
+    Files::WriteSoon(
+        BestLaps::GhostFile(a_track, a_laps), [recording = a_recording] { return recording.ToJson().Dump(); },
+        [](const Files::Result& a_written) {
+            if (!a_written && !a_written.again)
+                Log::Error("RaceManager: could not save the ghost: {0}", a_written.error);
+        });
 }
 
 int RaceManager::CurrentRaceCameraIndex() {

@@ -1,3 +1,6 @@
+#include <future>
+#include <thread>
+
 #include <gtest/gtest.h>
 
 #include "engine/core/Files.h"
@@ -66,6 +69,57 @@ TEST(Files, AFailureIsToldAsNewOnlyUntilAWriteToThatFileSucceeds) {
     Files::InjectWriteFaults([](Files::WriteStep) { return true; });
     EXPECT_FALSE(Files::Write(file, "e").again);
     Files::InjectWriteFaults({});
+}
+
+TEST(Files, TheSavingThreadKeepsTheOrderAndWritesAWaitingFileOnceWithItsNewestBytes) {
+    const TemporaryFolder folder;
+    const Path first = folder.Get() / "first.dat";
+    const Path second = folder.Get() / "second.dat";
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::vector<std::string> made;  // only by the saving thread, until it ends
+    std::thread::id maker;
+    {
+        const Files::SavingThread saving;
+        const auto bytes = [&made](std::string a_name, std::string a_bytes) {
+            return [&made, a_name, a_bytes] {
+                made.push_back(a_name);
+                return a_bytes;
+            };
+        };
+        Files::WriteSoon(first, [&, make = bytes("first", "1")] {
+            released.wait();
+            maker = std::this_thread::get_id();
+            return make();
+        });
+        Files::WriteSoon(second, bytes("second", "a"));
+        Files::WriteSoon(second, bytes("second, newer", "b"));
+        Files::WriteSoon(first, bytes("first again", "2"));
+        release.set_value();
+        EXPECT_EQ(Files::Read(second), "b");
+    }
+    EXPECT_EQ(made, (std::vector<std::string>{"first", "second, newer", "first again"}));
+    EXPECT_NE(maker, std::this_thread::get_id());
+    EXPECT_EQ(Files::Read(first), "2");
+}
+
+TEST(Files, AWriteOnTheSavingThreadReportsItsFailureThere) {
+    const TemporaryFolder folder;
+    const Files::SavingThread saving;
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Sync; });
+    Files::Result result;
+    std::thread::id reporter;
+    Files::WriteSoon(
+        folder.Get() / "save.dat", [] { return "new"; },
+        [&](const Files::Result& a_result) {
+            result = a_result;
+            reporter = std::this_thread::get_id();
+        });
+    Files::FinishWrites();
+    Files::InjectWriteFaults({});
+    EXPECT_FALSE(result);
+    EXPECT_NE(reporter, std::this_thread::get_id());
+    EXPECT_FALSE(Files::Exists(folder.Get() / "save.dat"));
 }
 
 TEST(Files, ANameCannotLeaveItsFolder) {
