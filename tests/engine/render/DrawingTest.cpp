@@ -283,28 +283,30 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_THROW(ReadGltf(TwoPartModel().substr(0, 40), "Cut.glb"), DataError);
 }
 
-std::string PlainPng(Color32 a_color) {
-    Bitmap pixels({2, 2});
-    for (int y = 0; y < 2; ++y) {
-        for (int x = 0; x < 2; ++x) pixels.Set(x, y, a_color);
+/// Taller than a band of rows that goes up at once, with its top rows in another colour.
+std::string TallPng(Color32 a_top, Color32 a_rest) {
+    Bitmap pixels({2, 150});
+    for (int y = 0; y < pixels.Size().y; ++y) {
+        for (int x = 0; x < 2; ++x) pixels.Set(x, y, y < 30 ? a_top : a_rest);
     }
     return pixels.ToPng();
 }
 
 TEST_F(Drawing, OnceDrawnATextureFromAFileKeepsNoPixelsAndReadsTheFileForThem) {
-    WriteAsset("Picture.png", PlainPng(k_pureRed));
+    WriteAsset("Picture.png", TallPng(k_pureRed, k_pureGreen));
     Spawn(R"({"MeshRenderer": {"m_mesh": "Quad", "m_material": {"shader": "Sprite", "_MainTex": "Picture"}}})")
         .GetTransform()
         .SetPosition({0, 0, 2});
     const auto texture = Assets::Require<Texture>("Picture");
     Step();
-    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed));
+    EXPECT_TRUE(WindowShows({0.5f, 0.72f}, k_pureRed)) << "the top rows at the top";
+    EXPECT_TRUE(WindowShows({0.5f, 0.3f}, k_pureGreen));
 
-    WriteAsset("Picture.png", PlainPng(k_pureGreen));
+    WriteAsset("Picture.png", TallPng(k_pureGreen, k_pureGreen));
     EXPECT_EQ(texture->Faces().front().At(0, 0), Color32(k_pureGreen));
-    EXPECT_EQ(texture->PixelBytes(), 16u);
+    EXPECT_EQ(texture->PixelBytes(), 2u * 150u * 4u);
     Step();
-    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed)) << "what was drawn is not sent again";
+    EXPECT_TRUE(WindowShows({0.5f, 0.72f}, k_pureRed)) << "what was drawn is not sent again";
 }
 
 TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {

@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -19,6 +23,31 @@ public:
 private:
     GLint m_bound = 0;
 };
+
+/// Rows go up a band at a time, so that turning a large picture upside down takes no copy of all of it.
+constexpr int k_bandRows = 64;
+
+void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst) {
+    const GLenum format = a_face.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
+    const IVec2 size = a_face.Size();
+    const std::span<const std::uint8_t> rows = a_face.Bytes();
+    if (!a_bottomFirst || size.y <= 0) {
+        glTexImage2D(a_target, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, rows.data());
+        return;
+    }
+    glTexImage2D(a_target, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t stride = rows.size() / static_cast<std::size_t>(size.y);
+    std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(std::min(k_bandRows, size.y)));
+    for (int bottom = 0; bottom < size.y; bottom += k_bandRows) {
+        const int count = std::min(k_bandRows, size.y - bottom);
+        for (int row = 0; row < count; ++row) {
+            const auto fromTop = static_cast<std::size_t>(size.y - 1 - bottom - row);
+            std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(fromTop * stride), stride,
+                        band.begin() + static_cast<std::ptrdiff_t>(row * stride));
+        }
+        glTexSubImage2D(a_target, 0, 0, bottom, size.x, count, format, GL_UNSIGNED_BYTE, band.data());
+    }
+}
 
 }  // namespace
 
@@ -68,13 +97,8 @@ void GlTexture::Upload(const Texture& a_texture) {
     m_kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glBindTexture(m_kind, m_texture.Get());
     GLenum target = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D;
-    for (const Bitmap& face : a_texture.Faces()) {
-        const GLenum format = face.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
-        // GL wants the bottom row first, except in a cubemap.
-        const Bitmap rows = cube ? face : face.Flipped();
-        glTexImage2D(target++, 0, format, rows.Size().x, rows.Size().y, 0, format, GL_UNSIGNED_BYTE,
-                     rows.Bytes().data());
-    }
+    // GL wants the bottom row first, except in a cubemap.
+    for (const Bitmap& face : a_texture.Faces()) UploadFace(target++, face, !cube);
     a_texture.ReleasePixels();
     m_mipMapsStale = true;
 }
