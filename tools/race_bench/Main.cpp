@@ -101,7 +101,8 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
   launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
   memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth after the first
            round of the tracks to the last (two rounds at least); targets under 200 MiB and under 1 MiB
-  idle     how much of a core the game's own loop takes on a still screen and minimised; target minimised under 5%
+  idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
+           practice race paused from its menu) and minimised; targets under 10% and under 5%
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.
 )";

@@ -5,6 +5,7 @@
 
 #include "engine/core/Memory.h"
 #include "engine/host/Input.h"
+#include "engine/render/RenderSystem.h"
 
 namespace {
 
@@ -62,7 +63,9 @@ void Application::Step(double a_seconds) {
     if (!m_world->IsPaused()) {
         Input::Current().BeginFrame(std::exchange(m_pendingEvents, {}));
         m_world->Step(a_seconds);
-        m_host.Present();
+        // A frame that matched the last one drew nothing, and the window still shows that one.
+        const RenderSystem* renderer = World::FindService<RenderSystem>();
+        if (!renderer || renderer->GetStatistics().drawn) m_host.Present();
     }
     m_settings.SaveNewChanges();
 }
@@ -75,6 +78,11 @@ void Application::HandleEvent(const HostEvent& a_event) {
     if (const auto* focus = std::get_if<FocusChange>(&a_event)) m_world->SetFocused(focus->focused);
     if (const auto* pause = std::get_if<PauseChange>(&a_event)) m_world->SetPaused(pause->paused);
     if (std::holds_alternative<QuitRequest>(a_event)) Quit();
+    // Some window systems drop or spoil the picture on these.
+    if (std::holds_alternative<RedrawRequest>(a_event) || std::holds_alternative<FocusChange>(a_event) ||
+        std::holds_alternative<PauseChange>(a_event)) {
+        if (RenderSystem* renderer = World::FindService<RenderSystem>()) renderer->RequestRedraw();
+    }
 }
 
 double Application::FramePeriod() const {

@@ -28,9 +28,11 @@ public:
     void SetHasBrowser(bool a_hasBrowser) { m_hasBrowser = a_hasBrowser; }
     const std::vector<std::string>& OpenedUrls() const { return m_openedUrls; }
     const std::vector<std::string>& ShownMessages() const { return m_shownMessages; }
+    /// Frames shown so far.
+    int Presents() const { return m_presents; }
 
     std::vector<HostEvent> PollEvents() override { return std::exchange(m_events, {}); }
-    void Present() override {}
+    void Present() override { ++m_presents; }
     bool HasGraphics() const override { return m_surface.has_value(); }
     IVec2 WindowSize() const override { return m_size; }
     void SetVerticalSync(bool) override {}
@@ -59,5 +61,6 @@ private:
     std::vector<std::string> m_openedUrls;
     std::vector<std::string> m_shownMessages;
     int m_messageBoxAnswer = 0;
+    int m_presents = 0;
     bool m_hasBrowser = true;
 };

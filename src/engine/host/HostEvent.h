@@ -42,4 +42,8 @@ struct PauseChange {
 
 struct QuitRequest {};
 
-using HostEvent = std::variant<PointerInput, KeyInput, TextInput, WheelInput, FocusChange, PauseChange, QuitRequest>;
+/// The window's picture was spoiled, as when it is uncovered or resized, and must be drawn again.
+struct RedrawRequest {};
+
+using HostEvent =
+    std::variant<PointerInput, KeyInput, TextInput, WheelInput, FocusChange, PauseChange, QuitRequest, RedrawRequest>;

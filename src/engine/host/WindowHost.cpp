@@ -22,6 +22,9 @@ std::optional<HostEvent> TranslateWindowEvent(const SDL_WindowEvent& a_event) {
         case SDL_WINDOWEVENT_MINIMIZED: return PauseChange{true};
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: return PauseChange{false};
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED: return RedrawRequest{};
         default: return std::nullopt;
     }
 }

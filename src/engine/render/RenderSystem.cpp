@@ -53,6 +53,8 @@ void RenderSystem::Remove(RenderSource& a_source) {
 
 void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, const Material* a_material,
                         int a_pass) {
+    // Drawing between frames changes what the next frame shows without changing what it draws.
+    if (!m_inFrame) m_redrawDue = true;
     if (!a_material && !m_copyMaterial) m_copyMaterial = Material::Create("Hidden/Copy");
     BeginPass({.target = a_target, .size = SizeOf(a_target)});
     SetView({}, FlatProjection(Vec2(1.0f)));
@@ -60,6 +62,7 @@ void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, 
 }
 
 void RenderSystem::DrawOnScreen(const DrawItem& a_item) {
+    if (!m_inFrame) m_redrawDue = true;
     SetView({}, FlatProjection(Vec2(1.0f)));
     Draw(a_item);
 }
@@ -76,15 +79,31 @@ Bitmap RenderSystem::ReadPixels(const RenderTexture* a_source) {
 void RenderSystem::OnPhase(FramePhase a_phase) {
     if (a_phase != FramePhase::Render) return;
     m_skipping = !m_drawsFrames || !m_hasGraphics;
+    m_inFrame = true;
     m_windowWiped = false;
     m_statistics = {};
     const ScopeExit finish([this] {
-        m_skipping = false;
+        FinishFrame();
+        m_skipping = m_inFrame = false;
         m_pool.EndFrame();
+        m_batcher.EndFrame();
         m_backend->EndFrame();
     });
     std::erase_if(m_sources, [](const Handle<RenderSource>& a_source) { return !a_source; });
+    if (!m_skipping) m_backend->HoldFrame();
     DrawFrame();
+}
+
+void RenderSystem::FinishFrame() {
+    if (m_skipping) {
+        // The window no longer shows what the game holds.
+        m_redrawDue = true;
+        return;
+    }
+    const Fingerprint frame = m_backend->HeldFingerprint();
+    m_statistics.drawn = std::exchange(m_redrawDue, false) || frame != m_shown || m_backend->HasDrawnHeld();
+    m_backend->ReleaseFrame(m_statistics.drawn);
+    m_shown = frame;
 }
 
 void RenderSystem::DrawFrame() {

@@ -22,6 +22,8 @@ public:
     struct Statistics {
         int drawCalls = 0;
         int triangles = 0;
+        /// False when the frame would have drawn what the window already showed, and so sent nothing to the GPU.
+        bool drawn = false;
     };
 
     /// On OpenGL ES when the host has graphics.
@@ -56,6 +58,8 @@ public:
 
     /// While off, frames raise the cameras' events but draw nothing: for play that nobody watches.
     void SetDrawsFrames(bool a_draws) { m_drawsFrames = a_draws; }
+    /// The next frame is drawn even if it matches the last one: for a window whose picture was lost or spoiled.
+    void RequestRedraw() { m_redrawDue = true; }
     /// Of the last frame.
     Statistics GetStatistics() const { return m_statistics; }
 
@@ -72,6 +76,7 @@ private:
     };
 
     void DrawFrame();
+    void FinishFrame();
     void Render(Camera& a_camera, Replacement a_replacement);
     void DrawView(Camera& a_camera, Replacement a_replacement);
     void DrawOverlay();
@@ -88,7 +93,10 @@ private:
     bool m_hasGraphics;
     bool m_drawsFrames = true;
     bool m_skipping = false;     ///< within a frame that is not drawn
+    bool m_inFrame = false;      ///< within the render phase
     bool m_windowWiped = false;  ///< in this frame
+    bool m_redrawDue = true;
+    Fingerprint m_shown;  ///< of the last frame that was drawn
     Statistics m_statistics;
 
     PropertyBlock m_globals;

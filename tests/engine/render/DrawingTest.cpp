@@ -1,7 +1,11 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -369,6 +373,123 @@ TEST_F(Effects, ATrailGrowsOnlyWhileEmittingAndThenExpires) {
     EXPECT_EQ(trail.PointCount(), laid);
     RunFor(1.2);
     EXPECT_EQ(trail.PointCount(), 0);
+}
+
+/// A red quad in the middle of the view.
+class StillFrames : public Drawing {
+protected:
+    SceneObject& AddSprite(const std::string& a_color, float a_size = 1.0f) {
+        SceneObject& quad = AddQuad({0, 0, 2}, "Sprite", a_color);
+        quad.GetTransform().SetLocalScale(Vec3(a_size));
+        return quad;
+    }
+    Material& MaterialOf(SceneObject& a_object) { return *a_object.GetComponent<MeshRenderer>()->SharedMaterial(); }
+    /// Of the last frame.
+    static bool Drew() { return RenderSystem::Current().GetStatistics().drawn; }
+
+    SceneObject& m_quad = AddSprite("#FF0000");
+};
+
+TEST_F(StillFrames, AFrameThatDrawsWhatIsShownSendsNothingAndTheWindowKeepsItsPicture) {
+    Step(2);
+    ASSERT_TRUE(Drew()) << "a new object settles in its first frame";
+    const int presents = m_host.Presents();
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        EXPECT_FALSE(Drew()) << frame;
+    }
+    EXPECT_EQ(m_host.Presents(), presents);
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed));
+    EXPECT_GT(RenderSystem::Current().GetStatistics().drawCalls, 0) << "the frame's work is still done";
+}
+
+TEST_F(StillFrames, EachChangeToThePictureDrawsAtOnceAndThenRests) {
+    const std::pair<std::string_view, std::function<void()>> changes[] = {
+        {"a move", [&] { m_quad.GetTransform().SetPosition({0.5f, 0, 2}); }},
+        {"a material's colour", [&] { MaterialOf(m_quad).SetColor("_Color", k_pureGreen); }},
+        {"the camera's background", [&] { m_camera.SetBackgroundColor(k_pureGreen); }},
+        {"an object coming into view", [&] { AddSprite("#00FF00", 0.25f); }},
+        {"an object leaving", [&] { m_quad.SetActive(false); }},
+        {"a resized window", [&] { m_host.Resize({48, 64}); }},
+        {"a window that lost its picture", [&] { m_host.Post(RedrawRequest{}); }},
+        {"a change of focus", [&] { m_host.Post(FocusChange{false}); }},
+    };
+    Step(3);
+    for (const auto& [name, change] : changes) {
+        ASSERT_FALSE(Drew()) << "before " << name;
+        const int presents = m_host.Presents();
+        change();
+        Step();
+        EXPECT_TRUE(Drew()) << name;
+        EXPECT_EQ(m_host.Presents(), presents + 1) << name;
+        // A newcomer's first frame also warms its shaders up with an empty draw.
+        Step(2);
+        EXPECT_FALSE(Drew()) << "after " << name;
+    }
+}
+
+TEST_F(StillFrames, AValueThatNoShaderReadsLeavesTheFrameStill) {
+    Step(3);
+    MaterialOf(m_quad).SetFloat("_Unread", 1.0f);
+    Step();
+    EXPECT_FALSE(Drew());
+}
+
+TEST_F(StillFrames, ACameraThatFillsATextureCountsTowardsThePicture) {
+    const auto picture = std::make_shared<RenderTexture>(RenderTexture::Options{.size = {16, 16}});
+    Camera& inner = AddCamera();
+    inner.SetTarget(picture);
+    inner.SetOrder(-1.0f);
+    inner.SetCullingMask(LayerMask::Only(1));
+    m_camera.SetCullingMask(LayerMask::Only(0));
+    SceneObject& seenInside = AddSprite("#FF0000", 4.0f);
+    seenInside.SetLayer(1);
+    MaterialOf(m_quad).SetColor("_Color", {1, 1, 1, 1});
+    MaterialOf(m_quad).SetTexture("_MainTex", picture);
+    Step(3);
+    ASSERT_FALSE(Drew());
+    ASSERT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed));
+
+    MaterialOf(seenInside).SetColor("_Color", k_pureGreen);
+    Step();
+    EXPECT_TRUE(Drew());
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureGreen));
+}
+
+/// Recolours one mesh for each camera that asks, as a source may that fits what it draws to the view.
+class Recolouring final : public Trackable, public RenderSource {
+public:
+    explicit Recolouring(Asset<Material> a_material) : m_material(std::move(a_material)) {
+        RenderSystem::Current().Add(*this);
+    }
+    ~Recolouring() override { RenderSystem::Current().Remove(*this); }
+
+    void Submit(Camera& a_camera, DrawList& a_list) override {
+        const Color32 color = a_camera.Order() < 0.0f ? Color32(k_pureGreen) : Color32(k_pureRed);
+        const auto corner = [color](Vec2 a_at) { return Vertex{.position = {a_at, 0.0f}, .color = color}; };
+        Geometry& geometry = m_mesh.Edit();
+        geometry.Clear();
+        geometry.AddQuad(corner({-1, -1}), corner({-1, 1}), corner({1, 1}), corner({1, -1}));
+        a_list.push_back(
+            {.mesh = &m_mesh, .material = m_material.get(), .localToWorld = glm::translate(Mat4(), Vec3(0, 0, 2))});
+    }
+
+private:
+    Asset<Material> m_material;
+    Mesh m_mesh;
+};
+
+TEST_F(StillFrames, AMeshChangedBetweenCamerasIsDrawnAsEachSawIt) {
+    m_quad.SetActive(false);
+    const auto picture = std::make_shared<RenderTexture>(RenderTexture::Options{.size = {16, 16}});
+    Camera& inner = AddCamera();
+    inner.SetTarget(picture);
+    inner.SetOrder(-1.0f);
+    const Recolouring source(Material::Create("Sprite"));
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed));
+    const Bitmap inside = RenderSystem::Current().ReadPixels(picture.get());
+    EXPECT_EQ(inside.At(8, 8), Color32(k_pureGreen));
 }
 
 }  // namespace

@@ -10,6 +10,6 @@
 bool MeasureLaunch(std::ostream& a_out);
 /// race_bench memory: the process's peak resident memory over many practice races, and whether it grows.
 bool MeasureMemory(std::ostream& a_out, int a_races);
-/// race_bench idle: how much of a core the game's own loop takes while it shows a still screen, and while it is
-/// minimised.
+/// race_bench idle: how much of a core the game's own loop takes while it shows still screens (the terms, the home
+/// screen, a race paused from its menu), and while it is minimised.
 bool MeasureIdle(std::ostream& a_out);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <map>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include <GLES3/gl3.h>
 
@@ -85,6 +87,49 @@ struct Inputs {
     }
 };
 
+/// A sampler's texture, as a held draw binds it.
+struct Binding {
+    GlTexture* texture = nullptr;
+    IVec2 size;
+    GLuint sampler = 0;
+    bool mipMaps = false;
+};
+
+/// A pass or a draw, with every value that it sends, so that it can be done later or not at all.
+struct HeldPass {
+    GlTexture* target = nullptr;  ///< null for the window
+    RenderTexture::Options options;
+    GLuint depth = 0;
+    IVec2 size;
+    std::optional<Color> clearColor;
+    bool clearDepth = false;
+};
+
+struct HeldDraw {
+    GlProgram* program = nullptr;
+    std::size_t firstValue = 0;    ///< in the frame's values, one for each uniform that is not a sampler
+    std::size_t firstBinding = 0;  ///< in the frame's bindings, one for each sampler
+    ShaderPass state;
+    std::optional<Rect> scissor;
+    std::optional<Stencil> stencil;
+    bool mirrored = false;
+    GlMesh* mesh = nullptr;
+    Submesh run;
+};
+
+void AddTo(Fingerprint& a_print, const ShaderPass& a_state) {
+    a_print.Add(static_cast<int>(a_state.blend) << 8 | static_cast<int>(a_state.cull) << 4 |
+                static_cast<int>(a_state.depthTest));
+    a_print.Add(a_state.depthWrite << 1 | a_state.colorWrite);
+    a_print.Add(a_state.depthOffset);
+}
+
+void AddTo(Fingerprint& a_print, const std::optional<Rect>& a_scissor, const std::optional<Stencil>& a_stencil) {
+    a_print.Add(a_scissor.has_value());
+    if (a_scissor) a_print.Add(Vec4(a_scissor->Min(), a_scissor->Max()));
+    a_print.Add(a_stencil ? a_stencil->level << 2 | static_cast<int>(a_stencil->change) : -1);
+}
+
 class GlBackend final : public RenderBackend {
 public:
     GlBackend() { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
@@ -92,35 +137,67 @@ public:
     GraphicsInfo Info() const override { return m_info; }
     bool Supports(const Shader& a_shader) override { return ProgramFor(a_shader, 0, 0).IsLinked(); }
 
+    void HoldFrame() override {
+        m_holding = true;
+        m_drewHeld = false;
+        m_print = {};
+        ++m_frame;
+    }
+    Fingerprint HeldFingerprint() const override { return m_print; }
+    bool HasDrawnHeld() const override { return m_drewHeld; }
+    void ReleaseFrame(bool a_draw) override {
+        if (a_draw) DoHeld();
+        ForgetHeld();
+        m_holding = false;
+    }
+
     void BeginPass(const RenderPass& a_pass) override {
+        HeldPass pass{.size = a_pass.size, .clearColor = a_pass.clearColor, .clearDepth = a_pass.clearDepth};
         if (a_pass.target) {
-            const GLuint depth = a_pass.depth ? m_textures.Of(*a_pass.depth).Name(*a_pass.depth) : 0;
-            m_textures.Of(*a_pass.target).BindAsTarget(*a_pass.target, depth);
-        } else {
-            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            pass.target = &Prepared(*a_pass.target);
+            pass.options = a_pass.target->GetOptions();
+            m_print.Add(a_pass.target->Life().slot, a_pass.target->Life().generation);
         }
-        glViewport(0, 0, a_pass.size.x, a_pass.size.y);
-        m_state.reset();
-        ApplyState({});
-        ApplyScissor(std::nullopt);
-        if (const auto& color = a_pass.clearColor) glClearColor(color->r, color->g, color->b, color->a);
-        // Stencil shares its pixels with depth, and wiping both is the quicker.
-        glClear((a_pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
-                (a_pass.clearDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+        if (a_pass.depth) {
+            pass.depth = Prepared(*a_pass.depth).Name();
+            m_print.Add(a_pass.depth->Life().slot, a_pass.depth->Life().generation);
+        }
+        m_print.Add(a_pass.size.x, a_pass.size.y);
+        m_print.Add(a_pass.clearColor
+                        ? Vec4(a_pass.clearColor->r, a_pass.clearColor->g, a_pass.clearColor->b, a_pass.clearColor->a)
+                        : Vec4(-1.0f));
+        m_print.Add(a_pass.clearDepth);
+        m_held.emplace_back(pass);
+        if (!m_holding) DoHeld();
     }
 
     void Draw(const DrawItem& a_item, const Shader& a_shader, const PropertyBlock& a_globals) override {
         if (a_item.pass < 0 || a_item.pass >= std::ssize(a_shader.Passes())) return;
         const Inputs inputs{a_item, a_globals};
-        GlProgram& program = ProgramFor(a_shader, a_item.pass, inputs.KeywordBits(a_shader));
+        const std::uint32_t keywords = inputs.KeywordBits(a_shader);
+        GlProgram& program = ProgramFor(a_shader, a_item.pass, keywords);
         if (!program.IsLinked()) return;
-        glUseProgram(program.Name());
-        for (GlProgram::Uniform& uniform : program.Uniforms()) Supply(uniform, inputs);
-        ApplyState(a_shader.Passes()[a_item.pass]);
-        ApplyScissor(a_item.scissor);
-        ApplyStencil(a_item.stencil);
-        glFrontFace(glm::determinant(glm::mat3(a_item.localToWorld)) < 0.0f ? GL_CCW : GL_CW);
-        m_meshes.Of(*a_item.mesh).Draw(*a_item.mesh, a_item.submesh);
+        m_print.Add(a_shader.Life().slot, a_shader.Life().generation);
+        m_print.Add(static_cast<std::uint32_t>(a_item.pass), keywords);
+
+        HeldDraw draw{.program = &program,
+                      .firstValue = m_values.size(),
+                      .firstBinding = m_bindings.size(),
+                      .state = a_shader.Passes()[a_item.pass],
+                      .scissor = a_item.scissor,
+                      .stencil = a_item.stencil,
+                      .mirrored = glm::determinant(glm::mat3(a_item.localToWorld)) < 0.0f,
+                      .run = a_item.mesh->GetSubmesh(a_item.submesh)};
+        for (const GlProgram::Uniform& uniform : program.Uniforms()) Gather(uniform, inputs);
+        draw.mesh = &Prepared(*a_item.mesh);
+        AddTo(m_print, draw.state);
+        AddTo(m_print, draw.scissor, draw.stencil);
+        m_print.Add(draw.mirrored);
+        m_print.Add(a_item.mesh->Life().slot, a_item.mesh->Life().generation);
+        m_print.Add(a_item.mesh->Version(), draw.run.firstIndex);
+        m_print.Add(draw.run.indexCount, 0);
+        m_held.emplace_back(draw);
+        if (!m_holding) DoHeld();
     }
 
     void EndFrame() override {
@@ -130,8 +207,9 @@ public:
     }
 
     Bitmap ReadPixels(const RenderTexture* a_source, IVec2 a_size) override {
+        DrawHeldNow();
         if (a_source) {
-            m_textures.Of(*a_source).BindAsSource(*a_source);
+            Prepared(*a_source).BindAsSource(a_source->Size());
         } else {
             glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
         }
@@ -148,27 +226,104 @@ private:
         return m_programs.Of(a_shader).try_emplace({a_pass, a_keywords}, a_shader, a_pass, a_keywords).first->second;
     }
 
-    void Supply(GlProgram::Uniform& a_uniform, const Inputs& a_inputs) {
+    /// The driver's twin of a resource, brought up to date. A held draw that saw it as it was is done first.
+    template <class Twin, class Resource>
+    Twin& Prepared(GlCache<Twin>& a_cache, const Resource& a_resource) {
+        Twin& twin = a_cache.Of(a_resource);
+        if (m_holding && twin.heldIn == m_frame && twin.IsStale(a_resource)) DrawHeldNow();
+        twin.Prepare(a_resource);
+        if (m_holding) twin.heldIn = m_frame;
+        return twin;
+    }
+    GlTexture& Prepared(const Texture& a_texture) { return Prepared(m_textures, a_texture); }
+    GlMesh& Prepared(const Mesh& a_mesh) { return Prepared(m_meshes, a_mesh); }
+
+    /// Once part of a held frame is drawn, the rest is drawn as it comes.
+    void DrawHeldNow() {
+        if (!m_holding) return;
+        DoHeld();
+        ForgetHeld();
+        m_holding = false;
+        m_drewHeld = true;
+    }
+
+    void ForgetHeld() {
+        m_held.clear();
+        m_values.clear();
+        m_bindings.clear();
+    }
+
+    void Gather(const GlProgram::Uniform& a_uniform, const Inputs& a_inputs) {
         static const PropertyId s_localToWorld = "_LocalToWorld";
-        if (a_uniform.unit >= 0) return BindTexture(a_uniform, a_inputs.FindTexture(a_uniform.id));
+        if (a_uniform.unit >= 0) return Gather(a_uniform, a_inputs.FindTexture(a_uniform.id));
+        Mat4 value(0.0f);
         if (a_uniform.use == GlProgram::Uniform::Use::TexelSize) {
             const Texture* texture = a_inputs.FindTexture(a_uniform.id);
             const Vec2 size = texture ? texture->Size() : IVec2(1);
-            const PropertyBlock::Value value = Vec4(1.0f / size, size);
-            return a_uniform.Set(&value);
+            value[0] = Vec4(1.0f / size, size);
+        } else if (a_uniform.id == s_localToWorld) {
+            value = a_inputs.item.localToWorld;
+        } else {
+            value = GlProgram::Uniform::Packed(a_inputs.Find(a_uniform.id));
         }
-        if (a_uniform.id != s_localToWorld) return a_uniform.Set(a_inputs.Find(a_uniform.id));
-        const PropertyBlock::Value value = a_inputs.item.localToWorld;
-        a_uniform.Set(&value);
+        m_print.Add(value);
+        m_values.push_back(value);
     }
 
-    void BindTexture(const GlProgram::Uniform& a_sampler, const Texture* a_texture) {
+    void Gather(const GlProgram::Uniform& a_sampler, const Texture* a_texture) {
         if (!a_texture) a_texture = a_sampler.type == GL_SAMPLER_CUBE ? &m_whiteCube : &m_white;
         Sampling sampling = a_texture->GetSampling();
         if (a_sampler.use == GlProgram::Uniform::Use::MipMaps) sampling.mipMaps = true;
-        glActiveTexture(GL_TEXTURE0 + a_sampler.unit);
-        m_textures.Of(*a_texture).Bind(*a_texture, sampling.mipMaps);
-        glBindSampler(a_sampler.unit, SamplerFor(sampling));
+        m_print.Add(a_texture->Life().slot, a_texture->Life().generation);
+        m_print.Add(a_texture->Version(), static_cast<std::uint32_t>(sampling.filter) << 2 |
+                                              static_cast<std::uint32_t>(sampling.wrap) << 1 | sampling.mipMaps);
+        m_bindings.push_back({&Prepared(*a_texture), a_texture->Size(), SamplerFor(sampling), sampling.mipMaps});
+    }
+
+    void DoHeld() {
+        for (const auto& held : m_held) {
+            if (const auto* pass = std::get_if<HeldPass>(&held)) {
+                Do(*pass);
+            } else {
+                Do(std::get<HeldDraw>(held));
+            }
+        }
+    }
+
+    void Do(const HeldPass& a_pass) {
+        if (a_pass.target) {
+            a_pass.target->BindAsTarget(a_pass.options, a_pass.depth);
+        } else {
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        }
+        glViewport(0, 0, a_pass.size.x, a_pass.size.y);
+        m_state.reset();
+        ApplyState({});
+        ApplyScissor(std::nullopt);
+        if (const auto& color = a_pass.clearColor) glClearColor(color->r, color->g, color->b, color->a);
+        // Stencil shares its pixels with depth, and wiping both is the quicker.
+        glClear((a_pass.clearColor ? GL_COLOR_BUFFER_BIT : 0) |
+                (a_pass.clearDepth ? GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT : 0));
+    }
+
+    void Do(const HeldDraw& a_draw) {
+        glUseProgram(a_draw.program->Name());
+        std::size_t value = a_draw.firstValue, binding = a_draw.firstBinding;
+        for (GlProgram::Uniform& uniform : a_draw.program->Uniforms()) {
+            if (uniform.unit < 0) {
+                uniform.Send(m_values[value++]);
+                continue;
+            }
+            const Binding& texture = m_bindings[binding++];
+            glActiveTexture(GL_TEXTURE0 + uniform.unit);
+            texture.texture->Bind(texture.size, texture.mipMaps);
+            glBindSampler(uniform.unit, texture.sampler);
+        }
+        ApplyState(a_draw.state);
+        ApplyScissor(a_draw.scissor);
+        ApplyStencil(a_draw.stencil);
+        glFrontFace(a_draw.mirrored ? GL_CCW : GL_CW);
+        a_draw.mesh->Draw(a_draw.run);
     }
 
     GLuint SamplerFor(const Sampling& a_sampling) {
@@ -217,6 +372,15 @@ private:
     GlCache<Variants> m_programs;
     std::map<Sampling, GlName> m_samplers;
     std::optional<ShaderPass> m_state;
+
+    // What the frame has asked for and not yet had. Outside a held frame each call is done at once.
+    bool m_holding = false;
+    bool m_drewHeld = false;
+    std::uint64_t m_frame = 0;  ///< counts held frames
+    Fingerprint m_print;
+    std::vector<std::variant<HeldPass, HeldDraw>> m_held;
+    std::vector<Mat4> m_values;
+    std::vector<Binding> m_bindings;
 };
 
 }  // namespace

@@ -27,17 +27,19 @@ void DescribeVertex() {
 
 }  // namespace
 
-void GlMesh::Draw(const Mesh& a_mesh, int a_submesh) {
+void GlMesh::Prepare(const Mesh& a_mesh) {
+    if (!IsStale(a_mesh)) return;
     glBindVertexArray(m_layout.Get());
-    if (m_version != a_mesh.Version()) {
-        Upload(a_mesh.Get());
-        // One small enough to be joined with others keeps its geometry, which joining reads every frame.
-        a_mesh.ReleaseGeometry(Batcher::k_maxJoinedVertices);
-    }
+    Upload(a_mesh.Get());
+    // One small enough to be joined with others keeps its geometry, which joining reads every frame.
+    a_mesh.ReleaseGeometry(Batcher::k_maxJoinedVertices);
     m_version = a_mesh.Version();
-    const Submesh run = a_mesh.GetSubmesh(a_submesh);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.indexCount), GL_UNSIGNED_INT,
-                   BufferOffset(run.firstIndex * sizeof(std::uint32_t)));
+}
+
+void GlMesh::Draw(Submesh a_run) {
+    glBindVertexArray(m_layout.Get());
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(a_run.indexCount), GL_UNSIGNED_INT,
+                   BufferOffset(a_run.firstIndex * sizeof(std::uint32_t)));
 }
 
 void GlMesh::Upload(const Geometry& a_geometry) {

@@ -5,8 +5,15 @@
 
 class GlMesh {
 public:
-    /// Uploads the mesh first if it has changed.
-    void Draw(const Mesh& a_mesh, int a_submesh);
+    /// Whether the mesh has changed since it was last brought up to date.
+    bool IsStale(const Mesh& a_mesh) const { return m_version != a_mesh.Version(); }
+    /// Uploads the mesh if it has changed.
+    void Prepare(const Mesh& a_mesh);
+    /// As it was last prepared; the program must be in use.
+    void Draw(Submesh a_run);
+
+    /// The number of the held frame that last drew it; see GlBackend.
+    std::uint64_t heldIn = 0;
 
 private:
     void Upload(const Geometry& a_geometry);

@@ -42,14 +42,17 @@ bool TakeSuffix(std::string_view& a_name, std::string_view a_suffix) {
 
 }  // namespace
 
-void GlProgram::Uniform::Set(const PropertyBlock::Value* a_value) {
+Mat4 GlProgram::Uniform::Packed(const PropertyBlock::Value* a_value) {
     Mat4 value(0.0f);
     if (const auto* number = std::get_if<float>(a_value)) value[0].x = *number;
     if (const auto* vector = std::get_if<Vec4>(a_value)) value[0] = *vector;
     if (const auto* matrix = std::get_if<Mat4>(a_value)) value = *matrix;
-    if (std::exchange(sent, value) == value) return;
+    return value;
+}
 
-    const float* floats = &value[0].x;
+void GlProgram::Uniform::Send(const Mat4& a_value) {
+    if (std::exchange(sent, a_value) == a_value) return;
+    const float* floats = &a_value[0].x;
     switch (type) {
         case GL_INT:
         case GL_BOOL: return glUniform1i(location, RoundToInt(*floats));

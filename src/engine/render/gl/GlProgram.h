@@ -19,8 +19,10 @@ public:
         int unit = -1;    ///< of a sampler
         Mat4 sent{0.0f};  ///< what the driver holds; setting a uniform again is dear on a software renderer
 
+        /// A value as it is sent: a number in the first element, a vector in the first column, or a matrix.
+        static Mat4 Packed(const PropertyBlock::Value* a_value);
         /// The program must be in use.
-        void Set(const PropertyBlock::Value* a_value);
+        void Send(const Mat4& a_value);
     };
 
     /// Bit n of a_keywords stands for the shader's n-th keyword. A failure is logged.

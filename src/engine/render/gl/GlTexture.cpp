@@ -51,38 +51,30 @@ void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst) {
 
 }  // namespace
 
-void GlTexture::Bind(const Texture& a_texture, bool a_needsMipMaps) {
-    Refresh(a_texture);
-    Resolve(a_texture.Size());
+void GlTexture::Bind(IVec2 a_size, bool a_needsMipMaps) {
+    Resolve(a_size);
     glBindTexture(m_kind, m_texture.Get());
     if (a_needsMipMaps && std::exchange(m_mipMapsStale, false)) glGenerateMipmap(m_kind);
 }
 
-void GlTexture::BindAsTarget(const RenderTexture& a_texture, GLuint a_depth) {
-    Refresh(a_texture);
+void GlTexture::BindAsTarget(const RenderTexture::Options& a_options, GLuint a_depth) {
     // A depth texture has one sample to a pixel, so the colour beside it must too.
     m_unresolved = m_isMultisampled && a_depth == 0;
-    m_mipMapsStale = a_texture.GetOptions().mipMaps;
+    m_mipMapsStale = a_options.mipMaps;
     glBindFramebuffer(GL_FRAMEBUFFER, m_unresolved ? m_multisampled.Get() : m_framebuffer.Get());
     if (a_depth != 0) {
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, a_depth, 0);
-    } else if (!a_texture.GetOptions().depthOnly) {
+    } else if (!a_options.depthOnly) {
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, m_hasDepth ? m_depth.Get() : 0);
     }
 }
 
-void GlTexture::BindAsSource(const RenderTexture& a_texture) {
-    Refresh(a_texture);
-    Resolve(a_texture.Size());
+void GlTexture::BindAsSource(IVec2 a_size) {
+    Resolve(a_size);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
 }
 
-GLuint GlTexture::Name(const Texture& a_texture) {
-    Refresh(a_texture);
-    return m_texture.Get();
-}
-
-void GlTexture::Refresh(const Texture& a_texture) {
+void GlTexture::Prepare(const Texture& a_texture) {
     const std::uint32_t known = std::exchange(m_version, a_texture.Version());
     if (known == m_version) return;
     if (const auto* target = dynamic_cast<const RenderTexture*>(&a_texture)) {

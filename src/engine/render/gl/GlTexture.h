@@ -6,16 +6,24 @@
 /// The driver's side of a texture, cubemap or render texture.
 class GlTexture {
 public:
-    /// To the active texture unit, brought up to date.
-    void Bind(const Texture& a_texture, bool a_needsMipMaps);
+    /// Whether the texture has changed since it was last brought up to date.
+    bool IsStale(const Texture& a_texture) const { return m_version != a_texture.Version(); }
+    /// Uploads a texture's pictures if they have changed, or makes room for a render texture's.
+    void Prepare(const Texture& a_texture);
+
+    /// The rest take the texture as it was last prepared.
+    /// To the active texture unit; a_size is the texture's.
+    void Bind(IVec2 a_size, bool a_needsMipMaps);
     /// Makes it the framebuffer to draw into. a_depth, if not 0, is a texture to use as its depth buffer.
-    void BindAsTarget(const RenderTexture& a_texture, unsigned a_depth);
+    void BindAsTarget(const RenderTexture::Options& a_options, unsigned a_depth);
     /// Makes its picture the framebuffer to read from.
-    void BindAsSource(const RenderTexture& a_texture);
-    unsigned Name(const Texture& a_texture);
+    void BindAsSource(IVec2 a_size);
+    unsigned Name() { return m_texture.Get(); }
+
+    /// The number of the held frame that last drew with it; see GlBackend.
+    std::uint64_t heldIn = 0;
 
 private:
-    void Refresh(const Texture& a_texture);
     void Upload(const Texture& a_texture);
     void Allocate(const RenderTexture& a_texture);
     void AllocateFramebuffers(const RenderTexture::Options& a_options);

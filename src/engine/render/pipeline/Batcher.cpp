@@ -43,12 +43,22 @@ DrawItem Batcher::TakeBatch(std::span<const DrawItem>& a_items) {
     a_items = a_items.subspan(taken.size());
     if (taken.size() == 1) return batch;
 
-    Geometry& joined = m_joined.Edit();
-    joined.Clear();
+    Fingerprint makeup;
     for (const DrawItem& item : taken) {
-        joined.Append(item.mesh->Get(), item.mesh->GetSubmesh(item.submesh), item.localToWorld);
+        makeup.Add(item.mesh->Life().slot, item.mesh->Life().generation);
+        makeup.Add(item.mesh->Version(), static_cast<std::uint32_t>(item.submesh));
+        makeup.Add(item.localToWorld);
     }
-    batch.mesh = &m_joined;
+    if (m_used == m_joined.size()) m_joined.emplace_back();
+    Joined& joined = m_joined[m_used++];
+    if (std::exchange(joined.makeup, makeup) != makeup || joined.mesh.Get().vertices.empty()) {
+        Geometry& geometry = joined.mesh.Edit();
+        geometry.Clear();
+        for (const DrawItem& item : taken) {
+            geometry.Append(item.mesh->Get(), item.mesh->GetSubmesh(item.submesh), item.localToWorld);
+        }
+    }
+    batch.mesh = &joined.mesh;
     batch.submesh = 0;
     batch.localToWorld = Mat4();
     return batch;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/render/pipeline/DrawList.h"
+#include "engine/render/pipeline/Fingerprint.h"
 #include "engine/render/textures/RenderTexture.h"
 
 struct GraphicsInfo {
@@ -30,6 +31,17 @@ public:
 
     virtual GraphicsInfo Info() const { return {}; }
     virtual bool Supports(const Shader& /*a_shader*/) { return true; }
+
+    /// From here until ReleaseFrame, passes and draws are held back and summed up in a fingerprint, so that a frame
+    /// that would draw what is already on screen costs next to nothing. Reading pixels, or changing a mesh or texture
+    /// that a held draw has used, draws what is held at once and the rest as it comes.
+    virtual void HoldFrame() {}
+    /// Equal for two held frames that would send the same work.
+    virtual Fingerprint HeldFingerprint() const { return {}; }
+    /// Whether some of the held frame has been drawn already.
+    virtual bool HasDrawnHeld() const { return false; }
+    /// Draws or drops what is held; from here on, each pass and draw is done at once.
+    virtual void ReleaseFrame(bool /*a_draw*/) {}
 
     virtual void BeginPass(const RenderPass& /*a_pass*/) {}
     /// The shader may be another than the material's.
