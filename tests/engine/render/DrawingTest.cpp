@@ -311,6 +311,16 @@ TEST_F(Drawing, OnceDrawnATextureFromAFileKeepsNoPixelsAndReadsTheFileForThem) {
     EXPECT_EQ(texture->PixelBytes(), 2u * 150u * 4u);
     Step();
     EXPECT_TRUE(WindowShows({0.5f, 0.72f}, k_pureRed)) << "what was drawn is not sent again";
+
+    std::string damaged = TallPng(k_pureRed, k_pureGreen);
+    damaged.resize(damaged.size() / 2);
+    WriteAsset("Damaged.png", damaged);
+    const auto unread = Assets::Require<Texture>("Damaged");
+    EXPECT_EQ(unread->Size(), IVec2(2, 150)) << "known from the file's header";
+    EXPECT_TRUE(unread->Faces().empty());
+    EXPECT_TRUE(m_log.Take("Damaged.png")) << "and the damage is found when the pixels are needed";
+    WriteAsset("NoPicture.png", "text");
+    EXPECT_THROW(Assets::Require<Texture>("NoPicture"), DataError);
 }
 
 TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {

@@ -6,12 +6,11 @@ Texture::Texture(Bitmap a_pixels, Sampling a_sampling) : m_sampling(a_sampling) 
     SetPixels(std::move(a_pixels));
 }
 
-Texture::Texture(Bitmap a_pixels, Sampling a_sampling, Reader a_reader)
-    : m_size(a_pixels.Size()), m_reader(std::move(a_reader)), m_sampling(a_sampling) {
-    std::vector<Bitmap> faces;
-    faces.push_back(std::move(a_pixels));
-    Hold(std::move(faces));
-}
+Texture::Texture(IVec2 a_size, Sampling a_sampling, Reader a_reader)
+    : m_size(a_size),
+      m_pixelBytes(static_cast<std::size_t>(a_size.x) * a_size.y * static_cast<int>(Bitmap::Channels::Rgba)),
+      m_reader(std::move(a_reader)),
+      m_sampling(a_sampling) {}
 
 Texture::Texture(IVec2 a_size, std::vector<Bitmap> a_faces, Sampling a_sampling, Reader a_reader)
     : m_size(a_size), m_reader(std::move(a_reader)), m_sampling(a_sampling) {
@@ -24,12 +23,21 @@ Asset<Texture> Texture::Load(const std::string& a_address) {
 
 Asset<Texture> Texture::Read(const std::string& a_address, Sampling a_sampling) {
     const std::string file = a_address + ".png";
-    const auto read = [file] { return Bitmap::FromPng(Assets::ReadFile(file), file); };
-    return std::make_shared<Texture>(read(), a_sampling, [read] { return std::vector{read()}; });
+    // Many pictures are loaded with what refers to them long before they are shown, if ever.
+    const IVec2 size = Bitmap::MeasurePng(Assets::ReadFile(file));
+    if (size.x <= 0 || size.y <= 0) throw DataError(file + ": not a picture");
+    return std::make_shared<Texture>(size, a_sampling,
+                                     [file] { return std::vector{Bitmap::FromPng(Assets::ReadFile(file), file)}; });
 }
 
 std::span<const Bitmap> Texture::Faces() const {
-    if (m_faces.empty() && m_pixelBytes > 0 && m_reader) Hold(m_reader());
+    if (m_held || !m_reader || m_unreadable) return m_faces;
+    try {
+        Hold(m_reader());
+    } catch (const DataError& error) {
+        Log::Error("Texture: {0}", error.what());
+        m_unreadable = true;
+    }
     return m_faces;
 }
 
@@ -48,11 +56,14 @@ void Texture::SetPixels(Bitmap a_pixels) {
 }
 
 void Texture::ReleasePixels() const {
-    if (m_reader) std::vector<Bitmap>().swap(m_faces);
+    if (!m_reader) return;
+    std::vector<Bitmap>().swap(m_faces);
+    m_held = false;
 }
 
 void Texture::Hold(std::vector<Bitmap> a_faces) const {
     m_faces = std::move(a_faces);
+    m_held = true;
     m_pixelBytes = 0;
     for (const Bitmap& face : m_faces) m_pixelBytes += face.Bytes().size();
 }

@@ -23,16 +23,16 @@ struct Sampling {
 
 /// A picture for shaders; (0, 0) is its lower left corner. A grey one reads as that grey, opaque.
 ///
-/// One read from a file lets go of its pixels once the renderer holds its own copy, and reads the file again if they
-/// are asked for after that; one made in memory keeps them.
+/// One read from a file unpacks its pixels only when they are first needed, lets go of them once the renderer holds its
+/// own copy, and reads the file again if they are asked for after that; one made in memory keeps them.
 class Texture : public Trackable {
 public:
     /// Gives the faces afresh. Throws DataError.
     using Reader = std::function<std::vector<Bitmap>()>;
 
     explicit Texture(Bitmap a_pixels, Sampling a_sampling = {});
-    /// With a_pixels as a_reader last gave them.
-    Texture(Bitmap a_pixels, Sampling a_sampling, Reader a_reader);
+    /// Of one picture of that size, which a_reader gives when it is first needed.
+    Texture(IVec2 a_size, Sampling a_sampling, Reader a_reader);
 
     /// ADDRESS.png, repeating and with mip maps.
     static Asset<Texture> Load(const std::string& a_address);
@@ -45,9 +45,10 @@ public:
     const Sampling& GetSampling() const { return m_sampling; }
     void SetSampling(Sampling a_sampling);
 
-    /// One picture; six for a cubemap; none for a render texture.
+    /// One picture; six for a cubemap; none for a render texture, or for a file that can no longer be read, which is
+    /// logged.
     std::span<const Bitmap> Faces() const;
-    /// What the faces' pixels take, whether or not they are held now.
+    /// What the faces' pixels take, whether or not they are held now; as RGBA until they are first read.
     std::size_t PixelBytes() const { return m_pixelBytes; }
     /// The texture keeps these, and reads no file for them again.
     void SetPixels(Bitmap a_pixels);
@@ -66,6 +67,8 @@ private:
     IVec2 m_size;
     mutable std::vector<Bitmap> m_faces;
     mutable std::size_t m_pixelBytes = 0;
+    mutable bool m_held = false;
+    mutable bool m_unreadable = false;
     Reader m_reader;
     Sampling m_sampling;
     std::uint32_t m_version = 1;
