@@ -1,4 +1,4 @@
-/*{"m_keywords": ["SHADER_LOD_1", "SHADER_LOD_2"]}*/
+/*{"m_keywords": ["SHADER_LOD_1", "SHADER_LOD_2", "CLOUD_SHADOWS"]}*/
 #include "Fog.glsl"
 
 uniform vec3 _SunDirection;  // towards it
@@ -32,10 +32,10 @@ vec3 Daylight(vec3 normal) {
 
 vec2 LightMapUv(vec3 world) { return (world.xz - _LightMapArea.xy) * _LightMapArea.zw; }
 
-// The baked shade on the ground. Only the higher shader levels pay for moving clouds.
+// The baked shade on the ground. Only the higher shader levels pay for moving clouds, and only in a scene that has them.
 vec3 GroundShade(vec2 uv) {
     vec3 shade = textureLod(_LightMap, uv, 0.0).rgb;
-#if defined(SHADER_LOD_1) || defined(SHADER_LOD_2)
+#if (defined(SHADER_LOD_1) || defined(SHADER_LOD_2)) && defined(CLOUD_SHADOWS)
     vec2 ground = uv / _LightMapArea.zw + _LightMapArea.xy;
     float cloud = texture(_CloudShadowTexture, ground * _CloudShadowParameters.z + _CloudShadowParameters.xy * _Time).r;
     shade *= 1.0 - cloud * _CloudCover * (1.0 - _CloudShadowParameters.w);

@@ -172,7 +172,9 @@ void RenderSystem::BeginView(const Camera& a_camera) {
     RenderPass pass{.target = a_camera.Target().get(),
                     .size = a_camera.PixelSize(),
                     .clearDepth = a_camera.GetClear() != Camera::Clear::Nothing};
-    if (a_camera.GetClear() == Camera::Clear::Sky || a_camera.GetClear() == Camera::Clear::Color) {
+    // The sky is drawn on every pixel that nothing solid covers, so wiping the colour first would be wasted.
+    const bool skyCovers = a_camera.GetClear() == Camera::Clear::Sky && m_settings.sky;
+    if (a_camera.GetClear() == Camera::Clear::Color || (a_camera.GetClear() == Camera::Clear::Sky && !skyCovers)) {
         pass.clearColor = a_camera.BackgroundColor();
     }
     if (a_camera.MakesDepthTexture() && pass.target) {

@@ -51,6 +51,7 @@ void SceneRenderSettings::UpdateShaderVars() {
     globals.SetFloat("_BloomThresholdMin", m_bloomThresholdMin);
     globals.SetFloat("_BloomThresholdMax", m_bloomThresholdMax);
     globals.SetFloat("_BloomIntensity", m_bloomIntensity);
+    globals.SetKeyword("BLOOM", m_bloomIntensity > 0.0f);
     globals.SetFloat("_SkyRotation", m_skyRotation);
     ApplyLight(globals);
     ApplyCloudShadows(globals);
@@ -102,6 +103,7 @@ void SceneRenderSettings::ApplyLight(PropertyBlock& a_globals) const {
 
 void SceneRenderSettings::ApplyCloudShadows(PropertyBlock& a_globals) const {
     const bool cloudy = m_enableCloudShadows && m_cloudShadowTexture;
+    a_globals.SetKeyword("CLOUD_SHADOWS", cloudy);
     a_globals.SetTexture("_CloudShadowTexture", cloudy ? m_cloudShadowTexture : nullptr);
     a_globals.SetVector("_CloudShadowParameters",
                         cloudy ? Vec4(m_cloudScroll, m_cloudScale, 0.0f) / 1000.0f : Vec4(0.0f, 0.0f, 1.0f, 1.0f));

@@ -35,6 +35,25 @@ TEST_F(ShaderSettings, ASceneRestoresTheFogItFoundAndGoesWithItsObject) {
     EXPECT_FALSE(SceneRenderSettings::HasInstance());
 }
 
+TEST_F(ShaderSettings, OnlyASceneThatHasCloudsOrBloomPaysForThem) {
+    WriteAsset("Clouds.png", Bitmap({4, 4}).ToPng());
+    const PropertyBlock& globals = RenderSystem::Current().Globals();
+    const struct {
+        const char* settings;
+        bool clouds;
+        bool bloom;
+    } cases[] = {{R"({"m_enableCloudShadows": true, "m_cloudShadowTexture": "Clouds"})", true, true},
+                 {R"({"m_enableCloudShadows": true, "m_bloomIntensity": 0})", false, false},
+                 {R"({"m_cloudShadowTexture": "Clouds", "m_bloomIntensity": 0.5})", false, true}};
+    for (const auto& [settings, clouds, bloom] : cases) {
+        SceneObject& object = Spawn(std::string(R"({"SceneRenderSettings": )") + settings + "}");
+        EXPECT_EQ(globals.IsKeywordEnabled("CLOUD_SHADOWS"), clouds) << settings;
+        EXPECT_EQ(globals.IsKeywordEnabled("BLOOM"), bloom) << settings;
+        object.Destroy();
+        Step();
+    }
+}
+
 TEST_F(ShaderSettings, CubemapsBlendByNearnessWithinTheirBoxes) {
     SceneObject& rooms = Spawn(R"({"children": [
         {"scale": [10, 10, 10], "ReflectionCubemap": {"m_fullInfluenceSize": [0, 10, 0]}},
