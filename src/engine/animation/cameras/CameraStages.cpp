@@ -37,10 +37,13 @@ void FramingBody::Describe(Fields<FramingBody>& a_fields) {
 void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
     const Transform* target = a_frame.camera.Follow();
     if (!target) return;
-    const Vec3 goal = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
-    a_pose.position = Lerp(a_pose.position, goal, a_frame.CatchUp(m_damping));
+    CameraPose goal = a_pose;
+    goal.position = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
+    // The goal keeps the target inside, so that the damping eases the camera on and off the zone's edges; the damped
+    // pose is held to it too, so that the target cannot lag out.
+    KeepTargetInZone(target->Position(), a_frame.aspect, goal);
+    a_pose.position = Lerp(a_pose.position, goal.position, a_frame.CatchUp(m_damping));
     a_pose.subjectDistance = m_cameraDistance;
-    // After the damping, so that the target cannot lag out of its zone.
     KeepTargetInZone(target->Position(), a_frame.aspect, a_pose);
 }
 
