@@ -128,22 +128,23 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
         long long triangles = 0, drawCalls = 0, drawn = 0, frame = 0;
         bool drawing = false;
         double start = 0.0;
-        session.Drive([&] { start = SteadySeconds(); },
-                      [&] {
-                          if (drawing) {
-                              // Waited for here, so that its drawing does not run on into the next frame's logic.
-                              WaitForTheFrame();
-                              const auto statistics = renderer.GetStatistics();
-                              triangles += statistics.triangles;
-                              drawCalls += statistics.drawCalls;
-                              ++drawn;
-                          } else {
-                              survey.logic.Add(MillisecondsSince(start));
-                          }
-                          drawing = ++frame % k_surveyStride == 0;
-                          renderer.SetDrawsFrames(drawing);
-                          start = SteadySeconds();
-                      });
+        session.Drive(
+            RaceSession::Foot::Careful, [&] { start = SteadySeconds(); },
+            [&] {
+                if (drawing) {
+                    // Waited for here, so that its drawing does not run on into the next frame's logic.
+                    WaitForTheFrame();
+                    const auto statistics = renderer.GetStatistics();
+                    triangles += statistics.triangles;
+                    drawCalls += statistics.drawCalls;
+                    ++drawn;
+                } else {
+                    survey.logic.Add(MillisecondsSince(start));
+                }
+                drawing = ++frame % k_surveyStride == 0;
+                renderer.SetDrawsFrames(drawing);
+                start = SteadySeconds();
+            });
         renderer.SetDrawsFrames(false);
         survey.triangles = drawn ? static_cast<double>(triangles) / static_cast<double>(drawn) : 0.0;
         survey.drawCalls = drawn ? static_cast<double>(drawCalls) / static_cast<double>(drawn) : 0.0;
@@ -184,17 +185,18 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     FirstEvents events;
     renderer.SetDrawsFrames(true);
     double start = 0.0;
-    session.Drive([&] { start = SteadySeconds(); },
-                  [&] {
-                      WaitForTheFrame();
-                      times.Add(MillisecondsSince(start));
-                      const RaceManager& race = RaceSession::Race();
-                      const RaceCar& car = *race.PlayerCar();
-                      moments.push_back({race.CurrentState(), car.RaceTimer(), car.TrackDistance01(),
-                                         renderer.GetStatistics().triangles});
-                      events.Note(moments.size() - 1, car);
-                      start = SteadySeconds();
-                  });
+    session.Drive(
+        RaceSession::Foot::Flat, [&] { start = SteadySeconds(); },
+        [&] {
+            WaitForTheFrame();
+            times.Add(MillisecondsSince(start));
+            const RaceManager& race = RaceSession::Race();
+            const RaceCar& car = *race.PlayerCar();
+            moments.push_back(
+                {race.CurrentState(), car.RaceTimer(), car.TrackDistance01(), renderer.GetStatistics().triangles});
+            events.Note(moments.size() - 1, car);
+            start = SteadySeconds();
+        });
     renderer.SetDrawsFrames(false);
     floor.Add(MeasureFloor(renderer));
 
@@ -202,8 +204,8 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     const double median = times.Median();
     const double percentile = times.Percentile(0.99);
     const std::size_t worst = times.Worst();
-    m_out << Format("{0} ({1}), {2} frames drawn; floor {3:F2} ms\n", a_track.id, a_track.biome, times.Count(),
-                    floorMedian);
+    m_out << Format("{0} ({1}), a flat-out lap, {2} frames drawn; floor {3:F2} ms\n", a_track.id, a_track.biome,
+                    times.Count(), floorMedian);
     m_out << Format("  median {0:F2} ms = {1:F1} floors, 99th percentile {2:F2} ms = {3:F1} floors\n", median,
                     median / floorMedian, percentile, percentile / floorMedian);
     m_out << Format("  worst {0:F2} ms at frame {1}, {2}, {3} triangles\n", times.All()[worst], worst,

@@ -9,7 +9,8 @@
 #include "race_bench/speed/FrameTimes.h"
 
 /// race_bench frames: races the heaviest track of each biome at 1280x720 on the High tier, drawing every frame with no
-/// cap, and sets its frame times beside the floor that the same run measures: a clear and one full-screen quad.
+/// cap, and sets its frame times beside the floor that the same run measures: a clear and one full-screen quad. That
+/// lap is driven flat out, so that it meets the smoke of a spin-out and the props that a spun car slides into.
 class FrameBench {
 public:
     /// What one race on a track puts in view and costs, with one frame in k_surveyStride drawn.

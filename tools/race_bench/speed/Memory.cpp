@@ -59,7 +59,7 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
         const auto& setup = tracks[static_cast<std::size_t>(race - 1) % tracks.size()];
         session.Load(setup.RaceTrackRef());
         int frame = 0;
-        session.Drive({}, [&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
+        session.Drive(RaceSession::Foot::Careful, {}, [&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
         renderer.SetDrawsFrames(false);
         const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
         const bool endsRound = race % round == 0;

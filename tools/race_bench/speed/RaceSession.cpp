@@ -43,11 +43,16 @@ double RaceSession::Load(const TrackReference& a_track) {
     return SteadySeconds() - start;
 }
 
-void RaceSession::Drive(const std::function<void()>& a_begin, std::function<void()> a_watch) {
+void RaceSession::Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch) {
     RunScript(m_player, {"until StageIntroPopup", "tap RACE"});
     if (a_begin) a_begin();
     m_player.SetFrameWatch(std::move(a_watch));
-    DriveToTheFinish(m_player, ThrottlePolicy::Careful());
+    const auto foot = [a_foot] { return a_foot == Foot::Flat ? ThrottlePolicy::FlatOut() : ThrottlePolicy::Careful(); };
+    DriveToTheFinish(m_player, foot());
+    if (!Race().PlayerCar()->IsFinished()) {
+        RunScript(m_player, {"until TOO FAST!", "tap LessonRewind", "until SECOND CHANCE", "tap GOT IT"});
+        DriveToTheFinish(m_player, foot());
+    }
     // The results come in after the finish, and a hitch there counts too.
     RunScript(m_player, {"until PracticeResultsScreen", "wait 1"});
     m_player.SetFrameWatch({});

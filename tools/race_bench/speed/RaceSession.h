@@ -19,9 +19,14 @@ public:
     /// Asks for the track as the practice picker does, from the home screen or a race's results. Gives the seconds
     /// until the track stood in the scene.
     double Load(const TrackReference& a_track);
+    /// How the player drives: lifting for the corners, or never, spinning out in the sharp ones and sliding into what
+    /// stands beside them.
+    enum class Foot { Careful, Flat };
+
     /// From the track's intro, through the race, to the results screen. The race begins once the intro is dismissed;
-    /// the watch runs after each of its frames.
-    void Drive(const std::function<void()>& a_begin, std::function<void()> a_watch);
+    /// the watch runs after each of its frames. A fresh player's first spin-out brings the lesson that rewinds it,
+    /// which the player takes before driving on.
+    void Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch);
 
 private:
     ErrorWatch m_errors;
