@@ -114,7 +114,8 @@ private:
 bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
     m_out << Format("Survey: a careful practice lap of each track, one frame in {0} drawn at {1}x{2}\n", k_surveyStride,
                     RaceSession::k_size.x, RaceSession::k_size.y);
-    m_out << "track            biome          load s  logic ms: median    p99   worst  triangles  draw calls\n";
+    m_out << "track            biome          load s  logic ms: median    p99   worst  thread ms: median    p99   worst"
+             "  triangles  draw calls\n";
     bool met = true;
     const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks");
     for (const auto& setup : tracks->RaceTrackSetups()) {
@@ -128,8 +129,13 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
         long long triangles = 0, drawCalls = 0, drawn = 0, frame = 0;
         bool drawing = false;
         double start = 0.0;
+        double threadStart = 0.0;
         session.Drive(
-            RaceSession::Foot::Careful, [&] { start = SteadySeconds(); },
+            RaceSession::Foot::Careful,
+            [&] {
+                start = SteadySeconds();
+                threadStart = ThreadSeconds();
+            },
             [&] {
                 if (drawing) {
                     // Waited for here, so that its drawing does not run on into the next frame's logic.
@@ -140,20 +146,26 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
                     ++drawn;
                 } else {
                     survey.logic.Add(MillisecondsSince(start));
+                    survey.logicThread.Add((ThreadSeconds() - threadStart) * 1000.0);
                 }
                 drawing = ++frame % k_surveyStride == 0;
                 renderer.SetDrawsFrames(drawing);
                 start = SteadySeconds();
+                threadStart = ThreadSeconds();
             });
         renderer.SetDrawsFrames(false);
         survey.triangles = drawn ? static_cast<double>(triangles) / static_cast<double>(drawn) : 0.0;
         survey.drawCalls = drawn ? static_cast<double>(drawCalls) / static_cast<double>(drawn) : 0.0;
 
         const FrameTimes& logic = survey.logic;
+        const FrameTimes& thread = survey.logicThread;
         met &= survey.loadSeconds < k_loadSeconds && logic.Median() < k_logicMilliseconds;
-        m_out << Format("{0,-16} {1,-14} {2,6:F3}  {3,16:F3} {4,6:F2} {5,7:F1}  {6,9:F0}  {7,10:F1}\n", survey.id,
-                        survey.biome, survey.loadSeconds, logic.Median(), logic.Percentile(0.99),
-                        logic.All()[logic.Worst()], survey.triangles, survey.drawCalls);
+        m_out << Format(
+            "{0,-16} {1,-14} {2,6:F3}  {3,16:F3} {4,6:F2} {5,7:F1}  {6,17:F3} {7,6:F2} {8,7:F2}  {9,9:F0}  "
+            "{10,10:F1}\n",
+            survey.id, survey.biome, survey.loadSeconds, logic.Median(), logic.Percentile(0.99),
+            logic.All()[logic.Worst()], thread.Median(), thread.Percentile(0.99), thread.All()[thread.Worst()],
+            survey.triangles, survey.drawCalls);
         m_out.flush();
         m_surveys.push_back(std::move(survey));
     }

@@ -21,7 +21,8 @@ public:
         double loadSeconds = 0.0;
         double triangles = 0.0;  ///< the mean of the drawn frames
         double drawCalls = 0.0;
-        FrameTimes logic;  ///< the frames that drew nothing
+        FrameTimes logic;        ///< the frames that drew nothing
+        FrameTimes logicThread;  ///< the same, by the main thread's processor time
     };
 
     static constexpr int k_surveyStride = 15;

@@ -1,6 +1,7 @@
 #include "race_bench/speed/RaceSession.h"
 
 #include <chrono>
+#include <ctime>
 
 #include "app/setup/Launch.h"
 #include "engine/render/RenderSystem.h"
@@ -20,6 +21,12 @@ void RunScript(Player& a_player, std::initializer_list<std::string_view> a_lines
 
 double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+double ThreadSeconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
 }
 
 void WaitForTheFrame() {

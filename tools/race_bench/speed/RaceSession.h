@@ -35,5 +35,8 @@ private:
 
 /// Seconds since some fixed moment, by the steady clock.
 double SteadySeconds();
+/// Seconds of processor time that the calling thread has taken, which waiting for a core on a busy machine does not
+/// stretch.
+double ThreadSeconds();
 /// The software renderer draws when it must: reading a pixel waits for the whole frame.
 void WaitForTheFrame();
