@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/geometry/GltfReader.h"
+#include "engine/render/particles/ParticleRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
@@ -464,6 +465,21 @@ TEST_F(StillFrames, ACameraThatFillsATextureCountsTowardsThePicture) {
     Step();
     EXPECT_TRUE(Drew());
     EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureGreen));
+}
+
+TEST_F(StillFrames, ParticlesOnAStoppedClockLeaveTheFrameStill) {
+    Spawn(R"({"ParticleSystem": {"m_rateOverTime": 20, "m_startLifetime": 5},
+              "ParticleRenderer": {"m_material": {"shader": "Sprite"}}})")
+        .GetTransform()
+        .SetPosition({0, 0, 2});
+    RunFor(0.5);
+    ASSERT_TRUE(Drew());
+    Time::SetScale(0.0f);
+    Step(2);
+    EXPECT_FALSE(Drew()) << "rebuilt the same, they are no change";
+    Time::SetScale(1.0f);
+    Step();
+    EXPECT_TRUE(Drew());
 }
 
 /// Recolours one mesh for each camera that asks, as a source may that fits what it draws to the view.

@@ -81,7 +81,7 @@ Still MeasureAtRest(Player& a_player) {
     return RunAtRest(a_player, k_spanSeconds);
 }
 
-/// The home screen, then a practice race paused from its menu.
+/// The home screen, then a practice race paused from its menu a few seconds in, with smoke and flames about.
 std::pair<Still, Still> MeasureGameScreens() {
     RaceSession session({.size = RaceSession::k_size, .graphics = true});
     Player& player = session.GetPlayer();
@@ -91,7 +91,7 @@ std::pair<Still, Still> MeasureGameScreens() {
     const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->RaceTrackSetups();
     session.Load(tracks.front().RaceTrackRef());
     for (const std::string_view line : {"until StageIntroPopup", "tap RACE", "until HOLD TO GO", "key Space down",
-                                        "wait 4", "tap Pause", "until PAUSED", "key Space up"}) {
+                                        "wait 8", "tap Pause", "until PAUSED", "key Space up"}) {
         RunCommand(player, line);
     }
     player.Wait(k_pauseSettleSeconds);

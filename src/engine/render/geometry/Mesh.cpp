@@ -1,6 +1,7 @@
 #include "engine/render/geometry/Mesh.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "engine/render/geometry/Model.h"
@@ -87,6 +88,19 @@ Geometry& Mesh::Edit() {
     ++m_version;
     m_bounds.reset();
     return m_geometry;
+}
+
+void Mesh::Update(Geometry& a_geometry) {
+    const auto same = []<class T>(const std::vector<T>& a_first, const std::vector<T>& a_second) {
+        return a_first.size() == a_second.size() &&
+               (a_first.empty() || std::memcmp(a_first.data(), a_second.data(), a_first.size() * sizeof(T)) == 0);
+    };
+    const Geometry& current = Get();
+    if (same(a_geometry.vertices, current.vertices) && same(a_geometry.indices, current.indices) &&
+        same(a_geometry.submeshes, current.submeshes)) {
+        return;
+    }
+    std::swap(Edit(), a_geometry);
 }
 
 void Mesh::ReleaseGeometry(std::size_t a_fewest) const {

@@ -64,6 +64,9 @@ public:
     const Geometry& Get() const;
     /// Counts as a change: take it afresh for each one. What is edited is kept, and no file is read for it again.
     Geometry& Edit();
+    /// Takes a geometry built afresh in place of its own, unless the two are the same, which is no change: a still
+    /// frame then draws nothing new. a_geometry is left with the old one's memory, to build the next in.
+    void Update(Geometry& a_geometry);
     std::uint32_t Version() const { return m_version; }
 
     /// Where the geometry can be read again once it has been let go of.

@@ -26,9 +26,9 @@ void ParticleRenderer::OnStart() {
 }
 
 void ParticleRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& a_list) {
-    Geometry& geometry = m_built.Edit();
-    geometry.Clear();
-    m_mode == Mode::Mesh ? AddMeshes(geometry) : AddQuads(a_camera, geometry);
+    m_building.Clear();
+    m_mode == Mode::Mesh ? AddMeshes(m_building) : AddQuads(a_camera, m_building);
+    m_built.Update(m_building);
     AddSubmeshes(m_built, a_item, a_list);
 }
 

@@ -31,4 +31,5 @@ private:
 
     Handle<ParticleSystem> m_system;
     Mesh m_built;
+    Geometry m_building;  ///< this frame's, until it is found to differ
 };

@@ -24,9 +24,9 @@ void LineRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& a
     }
     for (Point& point : points) point.along = InverseLerp(0.0f, length, point.distance);
 
-    Geometry& strip = m_strip.Edit();
-    strip.Clear();
-    AppendStrip(points, a_camera, strip);
+    m_building.Clear();
+    AppendStrip(points, a_camera, m_building);
+    m_strip.Update(m_building);
     AddSubmeshes(m_strip, a_item, a_list);
 }
 

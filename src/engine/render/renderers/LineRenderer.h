@@ -24,4 +24,5 @@ private:
     bool m_worldSpace = true;
 
     Mesh m_strip;
+    Geometry m_building;  ///< this frame's, until it is found to differ
 };

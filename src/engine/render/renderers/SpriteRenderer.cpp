@@ -23,9 +23,9 @@ void SpriteRenderer::AddItems(const Camera&, DrawItem a_item, DrawList& a_list) 
     const auto corner = [this, rect = LocalRect(), uv = m_sprite->UvRect()](Vec2 a_share) {
         return Vertex{{rect.Min() + rect.Size() * a_share, 0.0f}, -k_forward, m_color, uv.Min() + uv.Size() * a_share};
     };
-    Geometry& quad = m_quad.Edit();
-    quad.Clear();
-    quad.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    m_building.Clear();
+    m_building.AddQuad(corner({0, 0}), corner({0, 1}), corner({1, 1}), corner({1, 0}));
+    m_quad.Update(m_building);
     a_item.localToWorld = GetTransform().LocalToWorld();
     a_item.texture = m_sprite->GetTexture().get();
     AddSubmeshes(m_quad, a_item, a_list);

@@ -26,4 +26,5 @@ private:
     Color m_color;
 
     Mesh m_quad;
+    Geometry m_building;  ///< this frame's, until it is found to differ
 };

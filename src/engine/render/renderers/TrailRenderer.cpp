@@ -47,8 +47,7 @@ void TrailRenderer::OnDisable() {
 }
 
 void TrailRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& a_list) {
-    Geometry& strips = m_strips.Edit();
-    strips.Clear();
+    m_building.Clear();
     const double now = Time::Scaled();
     for (const Stroke& stroke : m_strokes) {
         const bool growing = m_strokeOpen && &stroke == &m_strokes.back();
@@ -59,8 +58,9 @@ void TrailRenderer::AddItems(const Camera& a_camera, DrawItem a_item, DrawList& 
             m_points.push_back({mark.position, InverseLerp(0.0f, m_time, static_cast<float>(now - mark.time)),
                                 mark.distance, m_fadeLength > 0.0f ? Clamp01(fromEnd / m_fadeLength) : 1.0f});
         }
-        AppendStrip(m_points, a_camera, strips);
+        AppendStrip(m_points, a_camera, m_building);
     }
+    m_strips.Update(m_building);
     AddSubmeshes(m_strips, a_item, a_list);
 }
 

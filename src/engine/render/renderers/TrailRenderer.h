@@ -43,4 +43,5 @@ private:
     bool m_strokeOpen = false;
     std::vector<Point> m_points;
     Mesh m_strips;
+    Geometry m_building;  ///< this frame's, until it is found to differ
 };

@@ -3,6 +3,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/canvas/CanvasGroup.h"
 #include "engine/core/math/Random.h"
+#include "engine/scene/Time.h"
 #include "game/Game.h"
 #include "game/career/CurrencyManager.h"
 #include "game/career/RaceEventManager.h"
@@ -191,7 +192,7 @@ void UIRaceScreen::OnRewindButtonPressed(bool a_force) {
 }
 
 void UIRaceScreen::OnPauseButtonPressed() {
-    m_pausedOverlay->SetActive(m_raceManager->TogglePauseRace());
+    ShowPauseCover(m_raceManager->TogglePauseRace());
 }
 
 void UIRaceScreen::OnHomeButtonPressed() {
@@ -215,7 +216,17 @@ void UIRaceScreen::SetCameraIndex(int a_cameraIndex) {
     m_raceManager->SetCameraIndex(a_cameraIndex);
 }
 
+void UIRaceScreen::ShowPauseCover(bool a_shown) {
+    m_pausedOverlay->SetActive(a_shown);
+    if (a_shown && !m_timeScaleBeforePause) {
+        m_timeScaleBeforePause = Time::Scale();
+        Time::SetScale(0.0f);
+    } else if (!a_shown && m_timeScaleBeforePause) {
+        Time::SetScale(*std::exchange(m_timeScaleBeforePause, std::nullopt));
+    }
+}
+
 void UIRaceScreen::HideCovers() {
-    m_pausedOverlay->SetActive(false);
+    ShowPauseCover(false);
     m_carStatsPanel->Object().SetActive(false);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,6 +61,8 @@ public:
     Multicast<> OnThrottleUpEvent;
 
 private:
+    /// Behind the cover the world stands still, its effects and animations included, which follow the game's clock.
+    void ShowPauseCover(bool a_shown);
     using FeedbackType = UIRaceScreenFeedbackController::FeedbackType;
 
     void OnUpdate() override;
@@ -118,6 +121,7 @@ private:
     Handle<UICarStatsPanelDebug> m_carStatsPanel;
     Handle<SceneObject> m_raceEndWaitingForOpponent;
     Handle<SceneObject> m_pausedOverlay;
+    std::optional<float> m_timeScaleBeforePause;  ///< while the pause cover is up
     Handle<UIRaceScreenFeedbackController> m_raceFeedbackController;
 
     Handle<RaceManager> m_raceManager;
