@@ -168,7 +168,7 @@ public:
                         : Vec4(-1.0f));
         m_print.Add(a_pass.clearDepth);
         m_held.emplace_back(pass);
-        if (!m_holding) DoHeld();
+        DoUnlessHeld();
     }
 
     void Draw(const DrawItem& a_item, const Shader& a_shader, const PropertyBlock& a_globals) override {
@@ -197,7 +197,7 @@ public:
         m_print.Add(a_item.mesh->Version(), draw.run.firstIndex);
         m_print.Add(draw.run.indexCount, 0);
         m_held.emplace_back(draw);
-        if (!m_holding) DoHeld();
+        DoUnlessHeld();
     }
 
     void EndFrame() override {
@@ -237,6 +237,13 @@ private:
     }
     GlTexture& Prepared(const Texture& a_texture) { return Prepared(m_textures, a_texture); }
     GlMesh& Prepared(const Mesh& a_mesh) { return Prepared(m_meshes, a_mesh); }
+
+    /// Outside a held frame a pass or draw is done at once, and not kept: kept, each would be done again with the next.
+    void DoUnlessHeld() {
+        if (m_holding) return;
+        DoHeld();
+        ForgetHeld();
+    }
 
     /// Once part of a held frame is drawn, the rest is drawn as it comes.
     void DrawHeldNow() {
