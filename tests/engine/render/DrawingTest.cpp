@@ -482,6 +482,23 @@ TEST_F(StillFrames, ParticlesOnAStoppedClockLeaveTheFrameStill) {
     EXPECT_TRUE(Drew());
 }
 
+TEST_F(StillFrames, DrawingBetweenFramesIsDoneOnceAndShownNext) {
+    Step(3);
+    const auto picture = std::make_shared<RenderTexture>(RenderTexture::Options{.size = {8, 8}});
+    const auto tint = [](Color a_color) {
+        const auto material = Material::Create("Sprite");
+        material->SetColor("_Color", a_color);
+        return material;
+    };
+    const auto black = tint({0, 0, 0, 1}), halfRed = tint({1, 0, 0, 0.5f});
+    RenderSystem::Current().Blit(nullptr, picture.get(), black.get());
+    Step();
+    for (int blend = 0; blend < 2; ++blend) RenderSystem::Current().Blit(nullptr, picture.get(), halfRed.get());
+    EXPECT_NEAR(RenderSystem::Current().ReadPixels(picture.get()).At(4, 4).r, 191, 3) << "each blend once";
+    Step();
+    EXPECT_TRUE(Drew());
+}
+
 /// Recolours one mesh for each camera that asks, as a source may that fits what it draws to the view.
 class Recolouring final : public Trackable, public RenderSource {
 public:
