@@ -183,16 +183,16 @@ void RenderSystem::BeginView(const Camera& a_camera) {
         m_globals.SetTexture(s_depthTexture, depth);
         pass.depth = depth.get();
     }
-    BeginPass(pass, skyCovers);
+    BeginPass(pass);
     SetView(a_camera.WorldToView(), a_camera.Projection());
     SetLighting(a_camera);
 }
 
-void RenderSystem::BeginPass(RenderPass a_pass, bool a_coversAll) {
+void RenderSystem::BeginPass(RenderPass a_pass) {
     static const PropertyId s_targetSize = "_TargetSize";
     // The window holds rubbish at the start of a frame.
     if (!a_pass.target && !std::exchange(m_windowWiped, true)) {
-        if (!a_coversAll) a_pass.clearColor = a_pass.clearColor.value_or(k_black);
+        a_pass.clearColor = a_pass.clearColor.value_or(k_black);
         a_pass.clearDepth = true;
     }
     m_globals.SetVector(s_targetSize, Vec4(a_pass.size, 1.0f / Vec2(a_pass.size)));

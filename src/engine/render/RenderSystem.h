@@ -81,8 +81,7 @@ private:
     void DrawView(Camera& a_camera, Replacement a_replacement);
     void DrawOverlay();
     void BeginView(const Camera& a_camera);
-    /// A pass that will draw every pixel of the window needs no wipe of its colour first.
-    void BeginPass(RenderPass a_pass, bool a_coversAll = false);
+    void BeginPass(RenderPass a_pass);
     void SetView(const Mat4& a_worldToView, const Mat4& a_projection);
     void SetLighting(const Camera& a_camera);
     void RunCommands(const Camera& a_camera, CameraEvent a_event);

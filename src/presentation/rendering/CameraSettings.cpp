@@ -105,9 +105,8 @@ void CameraSettings::UpdateOnPreCull(Camera& a_camera) {
     m_originalCullingMask = a_camera.CullingMask();
     const bool depthRendered = m_enableDepth && RenderDepth(a_camera);
     if (!m_enablePostEffects) return;
-    const bool particlesWanted = depthRendered && m_enableOffScreenParticles;
-    SetUpPostEffects(a_camera, particlesWanted);
-    if (m_postEffectsEnabled && particlesWanted) {
+    SetUpPostEffects(a_camera);
+    if (m_postEffectsEnabled && depthRendered && m_enableOffScreenParticles) {
         m_offScreenParticlesEnabled = RenderOffScreenParticles(a_camera);
     }
 }
@@ -179,33 +178,17 @@ bool CameraSettings::CreatePostEffects(const Camera& a_camera) {
         return false;
     }
     m_postEffectsCam->SetOrder(a_camera.Order() + 1.0f);
-    m_postEffectsClear = m_postEffectsCam->GetClear();
     return true;
 }
 
-void CameraSettings::SetUpPostEffects(Camera& a_camera, bool a_particlesWanted) {
+void CameraSettings::SetUpPostEffects(Camera& a_camera) {
     if (!m_postEffectsInstance && !CreatePostEffects(a_camera)) return;
-    // Where the quad would only copy the texture, the scene goes straight to the window, which saves a whole screen of
-    // look-ups, and the post-effects camera wipes the depth that the scene leaves there.
-    const bool direct = QuadWouldOnlyCopy(a_particlesWanted);
-    m_postEffectsCam->SetClear(direct ? Camera::Clear::Depth : m_postEffectsClear);
-    PropertyBlock& globals = RenderSystem::Current().Globals();
-    if (direct) return globals.SetTexture("_MainRenderTexture", nullptr);
     a_camera.SetTarget(TextureForThisFrame(
         {.size = MainRenderSize(), .depthBits = 24, .mipMaps = true, .samples = QualityLevels::Current().Samples()}));
+    PropertyBlock& globals = RenderSystem::Current().Globals();
     globals.SetTexture("_MainRenderTexture", a_camera.Target());
     globals.SetKeyword(k_mainRenderTexture, true);
     m_postEffectsEnabled = true;
-}
-
-/// At the window's own size, with one sample to a pixel, no bloom (which the quad's shader adds only on the highest
-/// level) and no particle texture to lay over it.
-bool CameraSettings::QuadWouldOnlyCopy(bool a_particlesWanted) const {
-    const PropertyBlock& globals = RenderSystem::Current().Globals();
-    const bool bloom = globals.IsKeywordEnabled("SHADER_LOD_2") && globals.IsKeywordEnabled("BLOOM");
-    const bool particles = a_particlesWanted && GetParticleResolutionScale() < GetMainRenderResolutionScale();
-    const IVec2 screen(DeviceQuality::FullScreenWidth(), DeviceQuality::FullScreenHeight());
-    return !bloom && !particles && QualityLevels::Current().Samples() <= 1 && MainRenderSize() == screen;
 }
 
 bool CameraSettings::RenderOffScreenParticles(Camera& a_camera) {

@@ -42,8 +42,7 @@ private:
     CameraID GetCameraID(const Camera& a_camera) const;
     bool RenderDepth(const Camera& a_camera);
     bool CreatePostEffects(const Camera& a_camera);
-    void SetUpPostEffects(Camera& a_camera, bool a_particlesWanted);
-    bool QuadWouldOnlyCopy(bool a_particlesWanted) const;
+    void SetUpPostEffects(Camera& a_camera);
     bool RenderOffScreenParticles(Camera& a_camera);
     void DrawToScreen(Camera& a_camera);
     void CreateQuad();
@@ -62,8 +61,7 @@ private:
     Handle<Camera> m_postEffectsCam;
     Handle<SceneObject> m_postEffectsInstance;
     Handle<PostEffectsCameraController> m_postEffectsScript;
-    Camera::Clear m_postEffectsClear{};  ///< as its template sets it
-    bool m_postEffectsEnabled = false;   ///< the main render texture is set up this frame
+    bool m_postEffectsEnabled = false;  ///< the main render texture is set up this frame
     Asset<Shader> m_mainRenderTextureShader;
     Asset<Material> m_mainRenderTextureMaterial;
     Asset<Mesh> m_fullScreenQuad;

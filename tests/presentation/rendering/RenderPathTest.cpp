@@ -55,23 +55,6 @@ INSTANTIATE_TEST_SUITE_P(Tiers, RenderPath,
                                          Tier{3, {1280, 800}, 0}),
                          [](const auto& a_info) { return std::to_string(a_info.param.index); });
 
-TEST_F(RenderPath, AtTheWindowsOwnSizeWithNothingToAddTheSceneGoesStraightToTheWindow) {
-    m_camera.Destroy();
-    Step();
-    Spawn(R"({"Camera": {"m_main": true, "m_clear": "Color", "m_backgroundColor": "#0000FF"},
-              "CameraSettings": {"m_enablePostEffects": true, "m_enableDepth": false}})");
-    BecomeTier(2);
-    Step(2);
-    EXPECT_EQ(SizeOf("_MainRenderTexture"), IVec2());
-    EXPECT_TRUE(WindowShows({0.5f, 0.75f}, Color{0, 0, 1, 1}));
-    EXPECT_TRUE(WindowShows({0.77f, 0.25f}, Color{1, 0, 0, 1}));
-
-    m_host.Resize({600, 400});
-    Step(2);
-    EXPECT_EQ(SizeOf("_MainRenderTexture"), IVec2(810, 540));
-    EXPECT_TRUE(WindowShows({0.77f, 0.25f}, Color{1, 0, 0, 1}));
-}
-
 TEST_F(RenderPath, MudStaysForItsTimeAndARestartWipesIt) {
     RenderSystem::Current().SetDrawsFrames(false);
     Step(2);
