@@ -179,6 +179,7 @@ public:
         if (!program.IsLinked()) return;
         m_print.Add(a_shader.Life().slot, a_shader.Life().generation);
         m_print.Add(static_cast<std::uint32_t>(a_item.pass), keywords);
+        PrepareResources(a_item, program, inputs);
 
         HeldDraw draw{.program = &program,
                       .firstValue = m_values.size(),
@@ -252,6 +253,16 @@ private:
         ForgetHeld();
         m_holding = false;
         m_drewHeld = true;
+    }
+
+    /// Bringing a resource up to date may first draw what is held, which forgets what has been gathered; so it is done
+    /// before this draw gathers anything.
+    void PrepareResources(const DrawItem& a_item, GlProgram& a_program, const Inputs& a_inputs) {
+        Prepared(*a_item.mesh);
+        for (const GlProgram::Uniform& uniform : a_program.Uniforms()) {
+            if (uniform.unit < 0) continue;
+            if (const Texture* texture = a_inputs.FindTexture(uniform.id)) Prepared(*texture);
+        }
     }
 
     void ForgetHeld() {
