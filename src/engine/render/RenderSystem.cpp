@@ -10,6 +10,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/geometry/Primitives.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
 namespace {
@@ -39,6 +40,9 @@ IVec2 SizeOf(const RenderTexture* a_target) {
 RenderSystem::RenderSystem()
     : m_hasGraphics(Host::Current().HasGraphics()), m_quad(std::make_shared<Mesh>(Primitives::Quad())) {
     m_backend = m_hasGraphics ? MakeGlBackend() : std::make_unique<RenderBackend>();
+    // A track's scenery is unloaded at the start of the frame in which the next one is read in; without this, the
+    // driver would hold the old one's meshes until that frame's end, beside the new one.
+    Scenes::Current().OnSceneUnloaded.Add(this, [this](const std::string&) { m_backend->DropOrphans(); });
 }
 
 void RenderSystem::Add(RenderSource& a_source) {
@@ -87,7 +91,7 @@ void RenderSystem::OnPhase(FramePhase a_phase) {
         m_skipping = m_inFrame = false;
         m_pool.EndFrame();
         m_batcher.EndFrame();
-        m_backend->EndFrame();
+        m_backend->DropOrphans();
     });
     std::erase_if(m_sources, [](const Handle<RenderSource>& a_source) { return !a_source; });
     if (!m_skipping) m_backend->HoldFrame();

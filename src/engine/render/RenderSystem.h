@@ -17,7 +17,7 @@ class Camera;
 class Light;
 
 /// Draws the frame: each enabled camera in its order, then the overlay.
-class RenderSystem final : public System {
+class RenderSystem final : public System, public Trackable {
 public:
     struct Statistics {
         int drawCalls = 0;

@@ -106,8 +106,9 @@ std::shared_ptr<Request> Scenes::Unload(Scene& a_scene) {
     World::Current().PostToNextFrame([this, request, scene = &a_scene, name = a_scene.Name()] {
         scene->Root().DestroyNow();
         std::erase_if(m_scenes, [scene](const auto& a_loaded) { return a_loaded.get() == scene; });
-        Memory::ReturnFreed();
         Log::Guard([&] { OnSceneUnloaded(name); });
+        // After the listeners, so that what they let go of goes back too.
+        Memory::ReturnFreed();
         request->Finish();
     });
     return request;

@@ -201,7 +201,9 @@ public:
         DoUnlessHeld();
     }
 
-    void EndFrame() override {
+    void DropOrphans() override {
+        // A held draw points at its twins.
+        if (m_holding) return;
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_programs.DropOrphans();

@@ -46,7 +46,9 @@ public:
     virtual void BeginPass(const RenderPass& /*a_pass*/) {}
     /// The shader may be another than the material's.
     virtual void Draw(const DrawItem& /*a_item*/, const Shader& /*a_shader*/, const PropertyBlock& /*a_globals*/) {}
-    /// Frees what it holds for meshes, textures and shaders that are gone.
-    virtual void EndFrame() {}
+    /// Frees what it holds for meshes, textures and shaders that are gone: at the end of each frame, and as soon as a
+    /// scene has gone, so that the next one is not read in beside the copies of the last. Within a held frame it waits
+    /// for the frame's end.
+    virtual void DropOrphans() {}
     virtual Bitmap ReadPixels(const RenderTexture* /*a_source*/, IVec2 a_size) { return Bitmap(a_size); }
 };
