@@ -190,6 +190,10 @@ std::optional<std::string> Files::Read(const Path& a_path) {
     Saver::Shared().WaitFor(a_path);
     std::ifstream file(a_path, std::ios::binary);
     std::string bytes;
+    // Grown as it is read, a model of a few megabytes would be copied a few times over, and held in room for twice its
+    // size while the last copy is made.
+    std::error_code unknown;
+    if (const auto size = std::filesystem::file_size(a_path, unknown); !unknown) bytes.reserve(size);
     std::array<char, 1 << 16> block;
     while (file.read(block.data(), block.size()) || file.gcount() > 0) bytes.append(block.data(), file.gcount());
     if (file.bad() || !file.eof()) return std::nullopt;

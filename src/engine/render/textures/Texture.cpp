@@ -26,8 +26,12 @@ Asset<Texture> Texture::Read(const std::string& a_address, Sampling a_sampling) 
     // Many pictures are loaded with what refers to them long before they are shown, if ever.
     const IVec2 size = Bitmap::MeasurePng(Assets::ReadFile(file));
     if (size.x <= 0 || size.y <= 0) throw DataError(file + ": not a picture");
-    return std::make_shared<Texture>(size, a_sampling,
-                                     [file] { return std::vector{Bitmap::FromPng(Assets::ReadFile(file), file)}; });
+    return std::make_shared<Texture>(size, a_sampling, [file] {
+        // Moved in: a list of one would be copied.
+        std::vector<Bitmap> faces;
+        faces.push_back(Bitmap::FromPng(Assets::ReadFile(file), file));
+        return faces;
+    });
 }
 
 std::span<const Bitmap> Texture::Faces() const {
