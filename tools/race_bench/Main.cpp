@@ -97,7 +97,8 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
            heaviest of each biome flat out, so that the car spins out in the sharp corners and into the props
            beside them, with every frame drawn at 1280x720 on the High tier, uncapped, and prints the
            median, 99th percentile and worst frame beside the floor of the same run (a clear and one full-screen
-           quad), and the frames at the start, the first smoke, the first prop and the finish. Targets:
+           quad), the processor time a frame takes on the main thread and on all threads (the renderer's too), and
+           the frames at the start, the first smoke, the first prop and the finish. Targets:
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
            a median frame of logic under 1 ms, loading under 0.3 s
   launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s

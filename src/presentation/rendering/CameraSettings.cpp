@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "engine/host/Host.h"
 #include "engine/render/QualityLevels.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Template.h"
@@ -183,8 +184,14 @@ bool CameraSettings::CreatePostEffects(const Camera& a_camera) {
 
 void CameraSettings::SetUpPostEffects(Camera& a_camera) {
     if (!m_postEffectsInstance && !CreatePostEffects(a_camera)) return;
-    a_camera.SetTarget(TextureForThisFrame(
-        {.size = MainRenderSize(), .depthBits = 24, .mipMaps = true, .samples = QualityLevels::Current().Samples()}));
+    const IVec2 size = MainRenderSize();
+    Asset<RenderTexture> target = TextureForThisFrame(
+        {.size = size, .depthBits = 24, .mipMaps = true, .samples = QualityLevels::Current().Samples()});
+    // Shown pixel for pixel, a scene drawn at the window's size needs no filtering, which without a GPU is a good part
+    // of the cost of showing it.
+    const bool fullSize = size == Host::Current().WindowSize();
+    target->SetSampling({.filter = fullSize ? Sampling::Filter::Nearest : Sampling::Filter::Linear});
+    a_camera.SetTarget(std::move(target));
     PropertyBlock& globals = RenderSystem::Current().Globals();
     globals.SetTexture("_MainRenderTexture", a_camera.Target());
     globals.SetKeyword(k_mainRenderTexture, true);

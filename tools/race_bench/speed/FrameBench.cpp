@@ -192,23 +192,28 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     session.Load(a_track.address);
     FrameTimes floor = MeasureFloor(renderer);
 
-    FrameTimes times;
+    FrameTimes times, thread, process;
     std::vector<Moment> moments;
     FirstEvents events;
     renderer.SetDrawsFrames(true);
-    double start = 0.0;
-    session.Drive(
-        RaceSession::Foot::Flat, [&] { start = SteadySeconds(); },
-        [&] {
-            WaitForTheFrame();
-            times.Add(MillisecondsSince(start));
-            const RaceManager& race = RaceSession::Race();
-            const RaceCar& car = *race.PlayerCar();
-            moments.push_back(
-                {race.CurrentState(), car.RaceTimer(), car.TrackDistance01(), renderer.GetStatistics().triangles});
-            events.Note(moments.size() - 1, car);
-            start = SteadySeconds();
-        });
+    double start = 0.0, threadStart = 0.0, processStart = 0.0;
+    const auto restart = [&] {
+        start = SteadySeconds();
+        threadStart = ThreadSeconds();
+        processStart = ProcessSeconds();
+    };
+    session.Drive(RaceSession::Foot::Flat, restart, [&] {
+        WaitForTheFrame();
+        times.Add(MillisecondsSince(start));
+        thread.Add((ThreadSeconds() - threadStart) * 1000.0);
+        process.Add((ProcessSeconds() - processStart) * 1000.0);
+        const RaceManager& race = RaceSession::Race();
+        const RaceCar& car = *race.PlayerCar();
+        moments.push_back(
+            {race.CurrentState(), car.RaceTimer(), car.TrackDistance01(), renderer.GetStatistics().triangles});
+        events.Note(moments.size() - 1, car);
+        restart();
+    });
     renderer.SetDrawsFrames(false);
     floor.Add(MeasureFloor(renderer));
 
@@ -220,6 +225,8 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
                     times.Count(), floorMedian);
     m_out << Format("  median {0:F2} ms = {1:F1} floors, 99th percentile {2:F2} ms = {3:F1} floors\n", median,
                     median / floorMedian, percentile, percentile / floorMedian);
+    m_out << Format("  processor time a frame, median: {0:F2} ms on the main thread, {1:F2} ms on all threads\n",
+                    thread.Median(), process.Median());
     m_out << Format("  worst {0:F2} ms at frame {1}, {2}, {3} triangles\n", times.All()[worst], worst,
                     Describe(moments[worst]), moments[worst].triangles);
     bool met = median <= k_medianFloors * floorMedian && percentile <= k_percentileFloors * floorMedian;

@@ -17,6 +17,12 @@ void RunScript(Player& a_player, std::initializer_list<std::string_view> a_lines
     for (const std::string_view line : a_lines) RunCommand(a_player, line);
 }
 
+double ClockSeconds(clockid_t a_clock) {
+    timespec time{};
+    clock_gettime(a_clock, &time);
+    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 double SteadySeconds() {
@@ -24,9 +30,11 @@ double SteadySeconds() {
 }
 
 double ThreadSeconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    return ClockSeconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+double ProcessSeconds() {
+    return ClockSeconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 void WaitForTheFrame() {

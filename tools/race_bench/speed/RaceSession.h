@@ -38,5 +38,7 @@ double SteadySeconds();
 /// Seconds of processor time that the calling thread has taken, which waiting for a core on a busy machine does not
 /// stretch.
 double ThreadSeconds();
+/// The same for all of the process's threads, the renderer's among them.
+double ProcessSeconds();
 /// The software renderer draws when it must: reading a pixel waits for the whole frame.
 void WaitForTheFrame();
