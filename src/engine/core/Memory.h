@@ -9,7 +9,8 @@ namespace Memory {
 
 /// At start-up.
 void KeepFrameChurn();
-/// Hands back every whole page that is free now. Takes a few milliseconds, so only between levels.
+/// Hands back every whole page that is free now. Takes up to a few milliseconds, so only between levels, and once a
+/// level's models have gone to the renderer.
 void ReturnFreed();
 
 }  // namespace Memory

@@ -350,6 +350,30 @@ TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {
     EXPECT_EQ(made->Get().vertices.size(), read.vertices.size()) << "one made in memory keeps it";
 }
 
+TEST_F(Drawing, AMeshWithoutTextureCoordinatesReadsZerosUntilItIsGivenSome) {
+    Bitmap redThenGreen({2, 1});
+    redThenGreen.Set(0, 0, Color32(k_pureRed));
+    redThenGreen.Set(1, 0, Color32(k_pureGreen));
+    const auto material = Material::Create("Sprite");
+    material->SetTexture(
+        "_MainTex", std::make_shared<Texture>(std::move(redThenGreen), Sampling{.filter = Sampling::Filter::Nearest}));
+    Geometry panel;
+    // In strips, too many corners to be joined with others: it is sent as it is.
+    for (float x = -1.0f; x < 1.0f; x += 1.0f / 16.0f)
+        AddPanel(panel, {x, -1}, {x + 1.0f / 16.0f, 1}, Color32(k_white));
+    ASSERT_GT(panel.vertices.size(), Batcher::k_maxJoinedVertices);
+    auto& renderer = Spawn<MeshRenderer>();
+    const auto mesh = std::make_shared<Mesh>(panel);
+    renderer.SetMesh(mesh);
+    renderer.SetSharedMaterial(material);
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed)) << "the texture's corner";
+
+    for (Vertex& vertex : mesh->Edit().vertices) vertex.uv = {0.75f, 0.5f};
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureGreen));
+}
+
 using Effects = EngineTest;
 
 TEST_F(Effects, ParticlesComeAtTheirRateAtAnyFrameRateAndOutliveAStop) {

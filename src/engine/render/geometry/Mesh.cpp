@@ -103,12 +103,15 @@ void Mesh::Update(Geometry& a_geometry) {
     std::swap(Edit(), a_geometry);
 }
 
-void Mesh::ReleaseGeometry(std::size_t a_fewest) const {
-    if (!m_reader || m_released || m_geometry.vertices.size() <= a_fewest) return;
+std::size_t Mesh::ReleaseGeometry(std::size_t a_fewest) const {
+    if (!m_reader || m_released || m_geometry.vertices.size() <= a_fewest) return 0;
     GetBounds();
     m_released = Counts{m_geometry.vertices.size(), m_geometry.indices.size()};
+    const std::size_t bytes =
+        m_geometry.vertices.capacity() * sizeof(Vertex) + m_geometry.indices.capacity() * sizeof(std::uint32_t);
     std::vector<Vertex>().swap(m_geometry.vertices);
     std::vector<std::uint32_t>().swap(m_geometry.indices);
+    return bytes;
 }
 
 std::size_t Mesh::VertexCount() const {

@@ -1,6 +1,7 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <concepts>
 #include <map>
 #include <utility>
 #include <variant>
@@ -8,12 +9,17 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/Memory.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlTexture.h"
 #include "engine/render/textures/Cubemap.h"
 
 namespace {
+
+/// How much geometry may be let go of, once the driver has copies, before the memory is handed back: less than a
+/// level's models.
+constexpr std::size_t k_letGoToReturn = 4 << 20;
 
 void Switch(GLenum a_capability, bool a_on) {
     a_on ? glEnable(a_capability) : glDisable(a_capability);
@@ -207,6 +213,11 @@ public:
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_programs.DropOrphans();
+        // A level's geometry goes in many small pieces once the driver has copies, smaller ones, in pieces of its own;
+        // the pieces would stay resident until the next level.
+        if (m_letGo < k_letGoToReturn) return;
+        m_letGo = 0;
+        Memory::ReturnFreed();
     }
 
     Bitmap ReadPixels(const RenderTexture* a_source, IVec2 a_size) override {
@@ -234,7 +245,12 @@ private:
     Twin& Prepared(GlCache<Twin>& a_cache, const Resource& a_resource) {
         Twin& twin = a_cache.Of(a_resource);
         if (m_holding && twin.heldIn == m_frame && twin.IsStale(a_resource)) DrawHeldNow();
-        twin.Prepare(a_resource);
+        // Only geometry is counted: pictures go in one block each, which is handed back at once.
+        if constexpr (std::same_as<Twin, GlMesh>) {
+            m_letGo += twin.Prepare(a_resource);
+        } else {
+            twin.Prepare(a_resource);
+        }
         if (m_holding) twin.heldIn = m_frame;
         return twin;
     }
@@ -390,6 +406,7 @@ private:
     GlCache<GlMesh> m_meshes;
     GlCache<GlTexture> m_textures;
     GlCache<Variants> m_programs;
+    std::size_t m_letGo = 0;  ///< bytes of geometry, since memory was last handed back
     std::map<Sampling, GlName> m_samplers;
     std::optional<ShaderPass> m_state;
 

@@ -7,8 +7,8 @@ class GlMesh {
 public:
     /// Whether the mesh has changed since it was last brought up to date.
     bool IsStale(const Mesh& a_mesh) const { return m_version != a_mesh.Version(); }
-    /// Uploads the mesh if it has changed.
-    void Prepare(const Mesh& a_mesh);
+    /// Uploads the mesh if it has changed. Gives the bytes of geometry that the mesh then let go of.
+    std::size_t Prepare(const Mesh& a_mesh);
     /// As it was last prepared; the program must be in use.
     void Draw(Submesh a_run);
 
@@ -22,4 +22,5 @@ private:
     GlName m_vertices{GlName::Kind::Buffer};
     GlName m_indices{GlName::Kind::Buffer};
     std::uint32_t m_version = 0;
+    bool m_textured = true;  ///< whether the buffer holds the texture coordinates
 };
