@@ -49,6 +49,24 @@ void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst) {
     }
 }
 
+/// Sends the picture a band at a time as the file is unpacked, turning each band upside down.
+void UploadBands(const Texture& a_texture) {
+    const IVec2 size = a_texture.Size();
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
+    std::vector<std::uint8_t> band;
+    a_texture.ReadBands(k_bandRows, [&](int a_firstRow, std::span<const std::uint8_t> a_rows) {
+        const std::size_t count = a_rows.size() / stride;
+        band.resize(a_rows.size());
+        for (std::size_t row = 0; row < count; ++row) {
+            std::copy_n(a_rows.begin() + static_cast<std::ptrdiff_t>((count - 1 - row) * stride), stride,
+                        band.begin() + static_cast<std::ptrdiff_t>(row * stride));
+        }
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - a_firstRow - static_cast<int>(count), size.x,
+                        static_cast<GLsizei>(count), GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+    });
+}
+
 }  // namespace
 
 void GlTexture::Bind(IVec2 a_size, bool a_needsMipMaps) {
@@ -85,6 +103,13 @@ void GlTexture::Prepare(const Texture& a_texture) {
 }
 
 void GlTexture::Upload(const Texture& a_texture) {
+    m_mipMapsStale = true;
+    if (a_texture.ReadsBands()) {
+        m_kind = GL_TEXTURE_2D;
+        glBindTexture(m_kind, m_texture.Get());
+        UploadBands(a_texture);
+        return;
+    }
     const bool cube = a_texture.Faces().size() == Cubemap::k_faceCount;
     m_kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glBindTexture(m_kind, m_texture.Get());
@@ -92,7 +117,6 @@ void GlTexture::Upload(const Texture& a_texture) {
     // GL wants the bottom row first, except in a cubemap.
     for (const Bitmap& face : a_texture.Faces()) UploadFace(target++, face, !cube);
     a_texture.ReleasePixels();
-    m_mipMapsStale = true;
 }
 
 void GlTexture::Allocate(const RenderTexture& a_texture) {

@@ -24,14 +24,23 @@ Asset<Texture> Texture::Load(const std::string& a_address) {
 Asset<Texture> Texture::Read(const std::string& a_address, Sampling a_sampling) {
     const std::string file = a_address + ".png";
     // Many pictures are loaded with what refers to them long before they are shown, if ever.
-    const IVec2 size = Bitmap::MeasurePng(Assets::ReadFile(file));
+    const std::string bytes = Assets::ReadFile(file);
+    const IVec2 size = Bitmap::MeasurePng(bytes);
     if (size.x <= 0 || size.y <= 0) throw DataError(file + ": not a picture");
-    return std::make_shared<Texture>(size, a_sampling, [file] {
+    auto texture = std::make_shared<Texture>(size, a_sampling, [file] {
         // Moved in: a list of one would be copied.
         std::vector<Bitmap> faces;
         faces.push_back(Bitmap::FromPng(Assets::ReadFile(file), file));
         return faces;
     });
+    // Unpacked whole, a lighting picture would be held three times over on the frame that first shows it: packed,
+    // inflated and unfiltered.
+    if (PngBands::MeasureStreamable(bytes) == size) {
+        texture->m_bandReader = [file](int a_bandRows, const PngBands::Band& a_band) {
+            PngBands::Read(Assets::ReadFile(file), file, a_bandRows, a_band);
+        };
+    }
+    return texture;
 }
 
 std::span<const Bitmap> Texture::Faces() const {
@@ -45,6 +54,16 @@ std::span<const Bitmap> Texture::Faces() const {
     return m_faces;
 }
 
+void Texture::ReadBands(int a_bandRows, const PngBands::Band& a_band) const {
+    if (!ReadsBands()) return;
+    try {
+        m_bandReader(a_bandRows, a_band);
+    } catch (const DataError& error) {
+        Log::Error("Texture: {0}", error.what());
+        m_unreadable = true;
+    }
+}
+
 void Texture::SetSampling(Sampling a_sampling) {
     // The renderer applies sampling as it draws, so the pixels need not go to it again.
     m_sampling = a_sampling;
@@ -53,6 +72,7 @@ void Texture::SetSampling(Sampling a_sampling) {
 void Texture::SetPixels(Bitmap a_pixels) {
     m_size = a_pixels.Size();
     m_reader = nullptr;
+    m_bandReader = nullptr;
     std::vector<Bitmap> faces;
     faces.push_back(std::move(a_pixels));
     Hold(std::move(faces));

@@ -8,6 +8,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/render/textures/Bitmap.h"
+#include "engine/render/textures/PngBands.h"
 #include "engine/scene/Assets.h"
 
 struct Sampling {
@@ -29,6 +30,8 @@ class Texture : public Trackable {
 public:
     /// Gives the faces afresh. Throws DataError.
     using Reader = std::function<std::vector<Bitmap>()>;
+    /// Gives the one face's rows afresh, a band at a time from the top, as RGBA. Throws DataError.
+    using BandReader = std::function<void(int a_bandRows, const PngBands::Band& a_band)>;
 
     explicit Texture(Bitmap a_pixels, Sampling a_sampling = {});
     /// Of one picture of that size, which a_reader gives when it is first needed.
@@ -48,6 +51,11 @@ public:
     /// One picture; six for a cubemap; none for a render texture, or for a file that can no longer be read, which is
     /// logged.
     std::span<const Bitmap> Faces() const;
+    /// For the renderer: whether the pixels, which are not held, can be read a band at a time instead.
+    bool ReadsBands() const { return m_bandReader && !m_held && !m_unreadable; }
+    /// Gives the rows to a_band as ReadBands says, holding none of them; a file that can no longer be read is logged,
+    /// and gives fewer rows than the texture has, or none.
+    void ReadBands(int a_bandRows, const PngBands::Band& a_band) const;
     /// What the faces' pixels take, whether or not they are held now; as RGBA until they are first read.
     std::size_t PixelBytes() const { return m_pixelBytes; }
     /// The texture keeps these, and reads no file for them again.
@@ -70,6 +78,7 @@ private:
     mutable bool m_held = false;
     mutable bool m_unreadable = false;
     Reader m_reader;
+    BandReader m_bandReader;  ///< for a picture from a file that can be read so
     Sampling m_sampling;
     std::uint32_t m_version = 1;
 };
