@@ -2,7 +2,8 @@
   "m_properties": {"_ZenithColor": "#4C94E8", "_HorizonColor": "#D8ECF8", "_GroundColor": "#B8CCD0", "_CloudColor": "#FFFFFF70"},
   "m_passes": [{"depthWrite": false}]
 }*/
-// Drawn on a unit quad that covers the view, at the far plane.
+// Drawn on a unit quad that covers the view, at the far plane. Below the horizon it runs from the horizon colour to the
+// ground colour; where the two are the same, a view that looks only down is wiped with that colour instead.
 #include "Common.glsl"
 
 uniform vec3 _ZenithColor, _HorizonColor, _GroundColor;

@@ -1,6 +1,8 @@
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -33,6 +35,28 @@ Vec4 FogParameters(const Fog& a_fog) {
 
 IVec2 SizeOf(const RenderTexture* a_target) {
     return a_target ? a_target->Size() : Host::Current().WindowSize();
+}
+
+/// The sky shader shades a ray below the horizon between its horizon and ground colours, so where the two are the same
+/// the sky is that one colour wherever a view looks down.
+std::optional<Color> SkyBelowTheHorizon(const Material& a_sky) {
+    static const PropertyId s_horizon = "_HorizonColor", s_ground = "_GroundColor";
+    if (!a_sky.HasProperty(s_horizon) || !a_sky.HasProperty(s_ground)) return std::nullopt;
+    const Color ground = a_sky.GetColor(s_ground);
+    if (a_sky.GetColor(s_horizon) != ground) return std::nullopt;
+    return ground;
+}
+
+/// Whether every ray through the view points down. The rays through the corners span all the others, and a ray runs
+/// from the near plane to the far one whatever the projection.
+bool LooksBelowTheHorizon(const Camera& a_camera) {
+    const Mat4 clipToWorld = glm::inverse(a_camera.Projection() * a_camera.WorldToView());
+    const auto world = [&](Vec2 a_corner, float a_depth) {
+        const Vec4 point = clipToWorld * Vec4(a_corner, a_depth, 1.0f);
+        return Vec3(point) / point.w;
+    };
+    return std::ranges::all_of(std::array{Vec2(-1, -1), Vec2(1, -1), Vec2(-1, 1), Vec2(1, 1)},
+                               [&](Vec2 a_corner) { return world(a_corner, 1.0f).y < world(a_corner, -1.0f).y; });
 }
 
 }  // namespace
@@ -147,14 +171,15 @@ void RenderSystem::DrawView(Camera& a_camera, Replacement a_replacement) {
     }
     const std::size_t opaqueCount = Batcher::Sort(m_items);
 
-    BeginView(a_camera);
+    const Background background = BackgroundOf(a_camera);
+    BeginView(a_camera, background.clearColor);
     RunCommands(a_camera, CameraEvent::BeforeOpaque);
     // The sky goes after what is solid, which hides most of it, but before decals, which leave no depth.
     const auto solidEnd =
         std::ranges::find_if(m_items.begin(), m_items.begin() + opaqueCount,
                              [](const DrawItem& a_item) { return a_item.material->Queue() >= RenderQueue::k_decal; });
     DrawAll({m_items.begin(), solidEnd}, a_replacement.shader);
-    if (a_camera.GetClear() == Camera::Clear::Sky && m_settings.sky) Cover(*m_settings.sky, 0, nullptr);
+    if (background.drawSky) Cover(*m_settings.sky, 0, nullptr);
     DrawAll({solidEnd, m_items.end()}, a_replacement.shader);
     RunCommands(a_camera, CameraEvent::AfterEverything);
 }
@@ -171,16 +196,25 @@ void RenderSystem::DrawOverlay() {
     DrawAll(m_items, nullptr);
 }
 
-void RenderSystem::BeginView(const Camera& a_camera) {
+RenderSystem::Background RenderSystem::BackgroundOf(const Camera& a_camera) const {
+    const Camera::Clear clear = a_camera.GetClear();
+    if (clear == Camera::Clear::Depth || clear == Camera::Clear::Nothing) return {};
+    if (clear == Camera::Clear::Color || !m_settings.sky) return {.clearColor = a_camera.BackgroundColor()};
+    // Drawn after what is solid, the sky costs a test of every pixel even where it shows on none; a view that sees
+    // only sky of one colour is wiped with it instead. Otherwise the sky covers every pixel that nothing solid covers,
+    // so wiping the colour first would be wasted.
+    if (const auto below = SkyBelowTheHorizon(*m_settings.sky); below && LooksBelowTheHorizon(a_camera)) {
+        return {.clearColor = below};
+    }
+    return {.drawSky = true};
+}
+
+void RenderSystem::BeginView(const Camera& a_camera, std::optional<Color> a_clearColor) {
     static const PropertyId s_depthTexture = "_CameraDepthTexture";
     RenderPass pass{.target = a_camera.Target().get(),
                     .size = a_camera.PixelSize(),
+                    .clearColor = a_clearColor,
                     .clearDepth = a_camera.GetClear() != Camera::Clear::Nothing};
-    // The sky is drawn on every pixel that nothing solid covers, so wiping the colour first would be wasted.
-    const bool skyCovers = a_camera.GetClear() == Camera::Clear::Sky && m_settings.sky;
-    if (a_camera.GetClear() == Camera::Clear::Color || (a_camera.GetClear() == Camera::Clear::Sky && !skyCovers)) {
-        pass.clearColor = a_camera.BackgroundColor();
-    }
     if (a_camera.MakesDepthTexture() && pass.target) {
         const auto depth = m_pool.Take({.size = pass.size, .depthBits = 24, .depthOnly = true});
         m_pool.Release(depth);

@@ -80,7 +80,13 @@ private:
     void Render(Camera& a_camera, Replacement a_replacement);
     void DrawView(Camera& a_camera, Replacement a_replacement);
     void DrawOverlay();
-    void BeginView(const Camera& a_camera);
+    /// What a view is laid on: the sky, drawn after what is solid, or a colour that the pass starts with.
+    struct Background {
+        bool drawSky = false;
+        std::optional<Color> clearColor;
+    };
+    Background BackgroundOf(const Camera& a_camera) const;
+    void BeginView(const Camera& a_camera, std::optional<Color> a_clearColor);
     void BeginPass(RenderPass a_pass);
     void SetView(const Mat4& a_worldToView, const Mat4& a_projection);
     void SetLighting(const Camera& a_camera);

@@ -152,6 +152,31 @@ TEST_F(Drawing, FogVeilsTheDistanceAndTheSunLightsWhatFacesIt) {
     EXPECT_TRUE(WindowShows({0.5f, 0.75f}, k_black)) << "from behind";
 }
 
+TEST_F(Drawing, AViewThatSeesOnlySkyOfOneColourIsWipedWithItInsteadOfDrawingTheSky) {
+    m_camera.Object().Destroy();
+    Camera& camera = *Spawn(R"({"Camera": {"m_fieldOfView": 40, "m_clear": "Sky"}})").GetComponent<Camera>();
+    const Asset<Material> sky = Material::Create("Sky");
+    sky->SetColor("_ZenithColor", k_pureBlue);
+    sky->SetColor("_HorizonColor", k_pureGreen);
+    sky->SetColor("_GroundColor", k_pureGreen);
+    RenderSystem::Current().Settings().sky = sky;
+    struct Case {
+        float pitch;  // degrees down
+        Color horizon;
+        bool drawsSky;
+    };
+    for (const auto& [pitch, horizon, drawsSky] :
+         {Case{45, k_pureGreen, false}, Case{15, k_pureGreen, true}, Case{45, k_pureRed, true}}) {
+        SCOPED_TRACE(Format("looking {0} degrees down", pitch));
+        sky->SetColor("_HorizonColor", horizon);
+        camera.GetTransform().SetRotation(FromEuler({pitch, 0, 0}));
+        Step();
+        EXPECT_EQ(RenderSystem::Current().GetStatistics().drawCalls, drawsSky ? 1 : 0);
+        EXPECT_TRUE(WindowShows({0.5f, 0.05f}, k_pureGreen)) << "below the horizon the sky is its ground colour";
+        if (pitch < 20) EXPECT_FALSE(WindowShows({0.5f, 0.95f}, k_pureGreen)) << "above it, it is not";
+    }
+}
+
 TEST_F(Drawing, ALineIsDrawnAlongItsPointsAtItsWidth) {
     Spawn(R"({"LineRenderer": {"m_positions": [[-0.5, 0, 2], [0.5, 0, 2]], "m_width": 0.25,
                                "m_material": {"shader": "Sprite"}}})");
