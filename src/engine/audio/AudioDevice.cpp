@@ -17,6 +17,15 @@ namespace {
 
 /// OpenAL glides to a new gain over one mixing period; this is a few of those.
 constexpr double k_stopSeconds = 0.1;
+/// A clip that streams keeps this many pieces of this many frames queued: at 44.1 kHz, 1.5 s ahead of what is heard,
+/// more than the longest frame.
+constexpr int k_pieceCount = 4;
+constexpr std::size_t k_pieceFrames = 16384;
+
+void Fill(ALuint a_buffer, const Pcm& a_pcm) {
+    alBufferData(a_buffer, a_pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, a_pcm.samples.data(),
+                 static_cast<ALsizei>(a_pcm.samples.size() * sizeof(std::int16_t)), a_pcm.sampleRate);
+}
 
 }  // namespace
 
@@ -51,12 +60,19 @@ AudioDevice::Voice::Voice(unsigned a_source, Asset<AudioClip> a_clip) : m_source
 
 AudioDevice::Voice::~Voice() {
     alDeleteSources(1, &m_source);
+    if (!m_pieces.empty()) alDeleteBuffers(static_cast<ALsizei>(m_pieces.size()), m_pieces.data());
 }
 
-void AudioDevice::Voice::Apply(const VoiceSettings& a_settings) const {
+void AudioDevice::Voice::Apply(const VoiceSettings& a_settings) {
     alSourcef(m_source, AL_GAIN, a_settings.gain);
     alSourcef(m_source, AL_PITCH, a_settings.pitch);
-    alSourcei(m_source, AL_LOOPING, a_settings.loop ? AL_TRUE : AL_FALSE);
+    if (a_settings.loop && !m_loop && m_readToEnd) {
+        m_readToEnd = false;
+        m_nextFrame = 0;
+    }
+    m_loop = a_settings.loop;
+    // A streaming voice loops by reading its clip again, not by playing its queue again.
+    alSourcei(m_source, AL_LOOPING, a_settings.loop && m_pieces.empty() ? AL_TRUE : AL_FALSE);
 }
 
 void AudioDevice::Voice::Stop() {
@@ -65,9 +81,52 @@ void AudioDevice::Voice::Stop() {
 }
 
 bool AudioDevice::Voice::IsOver() const {
+    if (m_secondsSinceStop > k_stopSeconds) return true;
     ALint state = AL_STOPPED;
     alGetSourcei(m_source, AL_SOURCE_STATE, &state);
-    return state == AL_STOPPED || m_secondsSinceStop > k_stopSeconds;
+    // One that ran dry before its end goes on next frame.
+    return state == AL_STOPPED && (m_pieces.empty() || m_readToEnd);
+}
+
+void AudioDevice::Voice::BeginStream() {
+    m_pieces.resize(k_pieceCount);
+    alGenBuffers(k_pieceCount, m_pieces.data());
+    for (const ALuint piece : m_pieces) QueuePiece(piece);
+}
+
+void AudioDevice::Voice::Stream() {
+    if (m_pieces.empty()) return;
+    ALint played = 0;
+    alGetSourcei(m_source, AL_BUFFERS_PROCESSED, &played);
+    for (; played > 0; --played) {
+        ALuint piece = 0;
+        alSourceUnqueueBuffers(m_source, 1, &piece);
+        QueuePiece(piece);
+    }
+    ALint state = AL_STOPPED, queued = 0;
+    alGetSourcei(m_source, AL_SOURCE_STATE, &state);
+    alGetSourcei(m_source, AL_BUFFERS_QUEUED, &queued);
+    if (state == AL_STOPPED && queued > 0 && !m_secondsSinceStop) alSourcePlay(m_source);
+}
+
+void AudioDevice::Voice::QueuePiece(unsigned a_buffer) {
+    if (m_readToEnd) return;
+    Pcm piece;
+    try {
+        piece = m_clip->Read(m_nextFrame, k_pieceFrames);
+    } catch (const DataError& error) {
+        Log::Error("Audio: {0}", error.what());
+        m_readToEnd = true;
+        return;
+    }
+    m_nextFrame += piece.FrameCount();
+    if (m_nextFrame >= m_clip->FrameCount()) {
+        m_nextFrame = 0;
+        m_readToEnd = !m_loop;
+    }
+    if (piece.samples.empty()) return;
+    Fill(a_buffer, piece);
+    alSourceQueueBuffers(m_source, 1, &a_buffer);
 }
 
 std::unique_ptr<AudioDevice> AudioDevice::OpenSpeakers() {
@@ -97,6 +156,7 @@ void AudioDevice::BeginFrame() {
 }
 
 void AudioDevice::EndFrame(double a_seconds) {
+    for (Voice& voice : m_voices) voice.Stream();
     alcProcessContext(m_context->context.get());
     if (m_context->records) Record(a_seconds);
     FreeWhatIsOver(a_seconds);
@@ -107,7 +167,12 @@ AudioDevice::Voice* AudioDevice::Start(const Asset<AudioClip>& a_clip, const Voi
     alGenSources(1, &source);
     if (!alIsSource(source)) return nullptr;
     Voice& voice = m_voices.emplace_back(source, a_clip);
-    alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(a_clip)));
+    if (a_clip->Streams()) {
+        voice.m_loop = a_settings.loop;
+        voice.BeginStream();
+    } else {
+        alSourcei(source, AL_BUFFER, static_cast<ALint>(BufferOf(a_clip)));
+    }
     // Music goes to the two speakers as it was mixed, not through virtual ones.
     alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     voice.Apply(a_settings);
@@ -129,9 +194,7 @@ unsigned AudioDevice::BufferOf(const Asset<AudioClip>& a_clip) {
     if (!isNew) return entry->second;
     alGenBuffers(1, &entry->second);
     try {
-        const Pcm pcm = a_clip->Data();
-        alBufferData(entry->second, pcm.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, pcm.samples.data(),
-                     static_cast<ALsizei>(pcm.samples.size() * sizeof(std::int16_t)), pcm.sampleRate);
+        Fill(entry->second, a_clip->Data());
     } catch (const DataError& error) {
         // The buffer stays empty, and the clip silent.
         Log::Error("Audio: {0}", error.what());

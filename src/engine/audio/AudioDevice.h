@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Handle.h"
@@ -25,7 +26,7 @@ public:
         Voice(unsigned a_source, Asset<AudioClip> a_clip);
         ~Voice() override;
 
-        void Apply(const VoiceSettings& a_settings) const;
+        void Apply(const VoiceSettings& a_settings);
         /// Fades out within a few milliseconds, because a sudden stop clicks.
         void Stop();
 
@@ -33,10 +34,21 @@ public:
         friend class AudioDevice;
 
         bool IsOver() const;
+        /// Of a clip that streams: queues the first pieces.
+        void BeginStream();
+        /// Refills the pieces that have been played, and starts again one that ran dry.
+        void Stream();
+        /// Reads the next piece into a_buffer and queues it, unless the clip has been read to its end and does not
+        /// loop.
+        void QueuePiece(unsigned a_buffer);
 
         unsigned m_source;
         Asset<AudioClip> m_clip;
         std::optional<double> m_secondsSinceStop;
+        std::vector<unsigned> m_pieces;  ///< the buffers that a streaming voice cycles through
+        std::size_t m_nextFrame = 0;     ///< to be read
+        bool m_loop = false;
+        bool m_readToEnd = false;
     };
 
     /// Null when the machine has no sound.

@@ -56,7 +56,7 @@ std::string Chunk(std::string_view a_tag, const std::string& a_body) {
 
 }  // namespace
 
-Pcm Pcm::FromWav(std::string_view a_bytes) {
+Pcm::WavLayout Pcm::MeasureWav(std::string_view a_bytes) {
     if (!a_bytes.starts_with("RIFF")) throw DataError("not a WAV file");
     const std::string_view content = FindChunk(a_bytes, "RIFF");
     if (!content.starts_with("WAVE")) throw DataError("not a WAV file");
@@ -70,10 +70,19 @@ Pcm Pcm::FromWav(std::string_view a_bytes) {
     if (format.sampleRate == 0 || format.sampleRate > k_maxSampleRate) throw DataError("bad sample rate");
 
     const std::string_view data = FindChunk(chunks, "data");
-    Pcm pcm{.sampleRate = static_cast<int>(format.sampleRate), .channels = format.channels};
-    pcm.samples.resize(data.size() / (sizeof(std::int16_t) * format.channels) * format.channels);
-    if (pcm.samples.empty()) throw DataError("the file holds no samples");
-    std::memcpy(pcm.samples.data(), data.data(), pcm.samples.size() * sizeof(std::int16_t));
+    const WavLayout layout{.sampleRate = static_cast<int>(format.sampleRate),
+                           .channels = format.channels,
+                           .firstByte = static_cast<std::size_t>(data.data() - a_bytes.data()),
+                           .frames = data.size() / (sizeof(std::int16_t) * format.channels)};
+    if (layout.frames == 0) throw DataError("the file holds no samples");
+    return layout;
+}
+
+Pcm Pcm::FromWav(std::string_view a_bytes) {
+    const WavLayout layout = MeasureWav(a_bytes);
+    Pcm pcm{.sampleRate = layout.sampleRate, .channels = layout.channels};
+    pcm.samples.resize(layout.frames * static_cast<std::size_t>(layout.channels));
+    std::memcpy(pcm.samples.data(), a_bytes.data() + layout.firstByte, pcm.samples.size() * sizeof(std::int16_t));
     return pcm;
 }
 

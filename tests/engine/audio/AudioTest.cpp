@@ -23,6 +23,14 @@ Pcm Tone() {
     return pcm;
 }
 
+/// Nine seconds of it: long enough to be played from its file a piece at a time.
+Pcm LongTone() {
+    const Pcm second = Tone();
+    Pcm pcm;
+    for (int i = 0; i < 9; ++i) pcm.samples.insert(pcm.samples.end(), second.samples.begin(), second.samples.end());
+    return pcm;
+}
+
 class AudioTest : public EngineTest {
 protected:
     struct Heard {
@@ -110,6 +118,30 @@ TEST_F(AudioTest, AClipReadFromAFileIsHeardAndOneWhoseFileHasGoneIsSilent) {
     Listen(0.1);
     EXPECT_LE(Listen(0.2).peak, 2.0f);
     EXPECT_TRUE(m_log.Take("Gone.wav"));
+}
+
+TEST_F(AudioTest, ALongClipIsHeardFromItsFileToItsEndAndRoundAgainWhenItLoops) {
+    WriteAsset("Theme.wav", LongTone().ToWav());
+    const auto clip = Assets::Require<AudioClip>("Theme");
+    ASSERT_TRUE(clip->Streams());
+    m_source.SetClip(clip);
+    AudioSystem::Current().SetDevice(AudioDevice::OpenRecorder());
+    m_source.Play();
+    const Heard whole = Listen(9.0);
+    EXPECT_NEAR(whole.cycles, 900, 2) << "all of it";
+    Listen(0.1);  // the device runs a little behind
+    EXPECT_LE(Listen(0.4).peak, 2.0f) << "and then nothing";
+
+    m_source.SetLoop(true);
+    m_source.Play();
+    const Heard looped = Listen(12.0);
+    EXPECT_NEAR(looped.cycles, 1200, 2);
+    EXPECT_LT(looped.largestStep, whole.largestStep * 1.5f) << "without a gap where it comes round";
+    RunFor(2.0, 2.0);
+    EXPECT_NEAR(Listen(1.0).cycles, 100, 2) << "a frame longer than what is queued does not end it";
+    m_source.Stop();
+    Listen(0.2);
+    EXPECT_LE(Listen(0.2).peak, 2.0f);
 }
 
 TEST_F(AudioTest, PitchVolumeMixersAndTheListenerAreHeard) {
