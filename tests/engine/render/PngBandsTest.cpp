@@ -58,4 +58,22 @@ TEST(PngBands, TakeOnlyEightBitColourWithAlphaAndNameTheFileOfADamagedOne) {
     }
 }
 
+TEST(PngBands, AFileIsWholeOnlyIfEveryChunkItAnnouncesIsThere) {
+    const std::string png = Noise({8, 8}).ToPng();
+    ASSERT_TRUE(PngBands::ChunksAreWhole(png));
+    const std::string end = png.substr(png.size() - 12);
+    const std::string body = png.substr(0, png.size() - 12);
+    // A data chunk that claims about a gigabyte, in a file of a few hundred bytes.
+    const std::string huge = std::string("\x3c\x00\x00\x00IDAT", 8) + "1234";
+    struct Case {
+        std::string bytes;
+        bool whole;
+    };
+    for (const auto& [bytes, whole] : {Case{body, true}, Case{body + huge + end, false},
+                                       Case{png.substr(0, png.size() - 20), false}, Case{"not a picture", false}}) {
+        EXPECT_EQ(PngBands::ChunksAreWhole(bytes), whole) << bytes.size() << " bytes";
+    }
+    EXPECT_THROW(Bitmap::FromPng(body + huge + end), DataError);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "engine/core/Format.h"
 #include "engine/core/data/Json.h"
+#include "engine/render/textures/PngBands.h"
 
 Bitmap::Bitmap(IVec2 a_size, Channels a_channels)
     : m_size(a_size),
@@ -16,6 +17,7 @@ Bitmap::Bitmap(IVec2 a_size, Channels a_channels)
       m_bytes(static_cast<std::size_t>(a_size.x) * a_size.y * static_cast<int>(a_channels)) {}
 
 Bitmap Bitmap::FromPng(std::string_view a_bytes, std::string_view a_source) {
+    if (!PngBands::ChunksAreWhole(a_bytes)) throw DataError(Format("{0}: not a picture (it is cut short)", a_source));
     const auto* file = reinterpret_cast<const stbi_uc*>(a_bytes.data());
     const int length = static_cast<int>(a_bytes.size());
     IVec2 size;

@@ -39,16 +39,21 @@ public:
 
     /// False at the end, or where the file is cut short.
     bool Next(Chunk& a_chunk) {
+        m_cutShort = !m_rest.empty();
         if (m_rest.size() < k_chunkHeaderBytes) return false;
         const std::size_t length = BigEndian(m_rest);
         if (length > m_rest.size() - k_chunkHeaderBytes) return false;
         a_chunk = {m_rest.substr(4, 4), m_rest.substr(k_chunkHeaderBytes, length)};
+        m_cutShort = m_rest.size() < k_chunkHeaderBytes + length + k_chunkTrailerBytes;
         m_rest = m_rest.substr(std::min(m_rest.size(), k_chunkHeaderBytes + length + k_chunkTrailerBytes));
         return true;
     }
+    /// Whether the last chunk asked for, or the one after it, was not there in full.
+    bool CutShort() const { return m_cutShort; }
 
 private:
     std::string_view m_rest;
+    bool m_cutShort = false;
 };
 
 std::uint8_t Paeth(int a_left, int a_up, int a_upLeft) {
@@ -115,6 +120,17 @@ private:
 };
 
 }  // namespace
+
+bool PngBands::ChunksAreWhole(std::string_view a_bytes) {
+    if (!a_bytes.starts_with(k_signature)) return false;
+    Chunks chunks(a_bytes);
+    Chunk chunk;
+    while (chunks.Next(chunk)) {
+        if (chunk.type == "IEND") return true;
+        if (chunks.CutShort()) return false;
+    }
+    return !chunks.CutShort();
+}
 
 IVec2 PngBands::MeasureStreamable(std::string_view a_bytes) {
     if (!a_bytes.starts_with(k_signature)) return {};

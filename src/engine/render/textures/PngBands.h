@@ -15,6 +15,9 @@ namespace PngBands {
 /// The rows' number from the top, and the rows as RGBA.
 using Band = std::function<void(int a_firstRow, std::span<const std::uint8_t> a_rows)>;
 
+/// Whether every chunk up to the end chunk is there in full, as its header says. A damaged length would otherwise
+/// have a reader set aside as much as it claims, up to a gigabyte, before finding that the file is shorter.
+bool ChunksAreWhole(std::string_view a_bytes);
 /// Of that kind; zero when the file is not.
 IVec2 MeasureStreamable(std::string_view a_bytes);
 /// Throws DataError, naming a_source.
