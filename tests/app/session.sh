@@ -24,14 +24,10 @@ saved() { grep -q "^$1=[0-9A-F]*,$2\$" "$prefs"; }
 
 # Places on the 1280x720 window: the terms' ACCEPT, the home screen's RACE, the first event's PLAY, the stage's RACE.
 start
-await is_orange 860 540
-click 797 527
-await is_orange 1180 250
-click 1033 222
-await is_orange 300 590
-click 196 577
-await is_orange 1180 430
-click 955 395
+press 860 540 797 527 is_orange 1180 250
+press 1180 250 1033 222 is_orange 300 590
+press 300 590 196 577 is_orange 1180 430
+press 1180 430 955 395 gone 1180 430
 
 # Hold the throttle through the intro and the countdown into the race (the first lesson lets it through), and change
 # the window's size on the way.

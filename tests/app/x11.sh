@@ -56,3 +56,23 @@ click() {
     sleep 0.1
     xdotool mouseup 1
 }
+
+# Presses the button whose orange shows at X Y with a real click at CX CY, until the rest of the arguments, a check,
+# holds. A screen that is still coming in lets a press pass, so while the button is still there two seconds after a
+# click, it is clicked again.
+press() {
+    local x=$1 y=$2 cx=$3 cy=$4 deadline=$((SECONDS + 120)) clicked=$SECONDS
+    shift 4
+    await is_orange "$x" "$y"
+    click "$cx" "$cy"
+    until "$@"; do
+        kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for: $*"
+        ((SECONDS < deadline)) || fail "timed out waiting for: $*"
+        if ((SECONDS - clicked >= 2)) && is_orange "$x" "$y"; then
+            click "$cx" "$cy"
+            clicked=$SECONDS
+        fi
+        sleep 0.1
+    done
+}
+gone() { ! is_orange "$@"; }
