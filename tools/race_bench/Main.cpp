@@ -102,8 +102,9 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
            a median frame of logic under 1 ms, loading under 0.3 s
   launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
-  memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth after the first
-           round of the tracks to the last (two rounds at least); targets under 200 MiB and under 1 MiB
+  memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth from the second
+           round of the tracks, the first that races ghosts, to the last (three rounds at least); targets under 200 MiB
+           and under 1 MiB
   idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
            practice race paused from its menu) and minimised; targets under 10% and under 5%
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the

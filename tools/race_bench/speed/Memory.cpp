@@ -13,7 +13,7 @@
 namespace {
 
 constexpr double k_peakMebibytes = 200.0;
-/// What the heap may grow by from the end of the first round of the tracks to the end of the last, for a save that
+/// What the heap may grow by from the end of the second round of the tracks to the end of the last, for a save that
 /// holds more.
 constexpr double k_growthMebibytes = 1.0;
 /// One frame in this many is drawn, so that what the renderer keeps is counted.
@@ -49,9 +49,10 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
     a_out << Format("{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3}\n",
                     a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y);
     a_out << "race  track             resident MiB  peak MiB  heap MiB\n";
-    // Each round of the tracks ends on the same track, so that rounds compare like with like. The first makes all that
-    // a race needs; the heap should stand still after it.
+    // Each round of the tracks ends on the same track, so that rounds compare like with like. The first sets a best lap
+    // on every track, so the second is the first to race against ghosts; after it, the heap should stand still.
     const int round = static_cast<int>(tracks.size());
+    const int settled = 2 * round;
     std::optional<double> firstRound, lastRound;
     double firstResident = 0.0, lastResident = 0.0;
     int lastRoundRace = 0;
@@ -63,10 +64,10 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
         renderer.SetDrawsFrames(false);
         const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
         const bool endsRound = race % round == 0;
-        if (endsRound && !firstRound) {
+        if (race == settled) {
             firstRound = heap;
             firstResident = resident;
-        } else if (endsRound) {
+        } else if (endsRound && race > settled) {
             lastRound = heap;
             lastResident = resident;
             lastRoundRace = race;
@@ -86,10 +87,10 @@ bool MeasureMemory(std::ostream& a_out, int a_races) {
         a_out << Format(
             "From race {0} to race {1}, a round of the tracks apart or more, the heap grew {2:F2} MiB and the "
             "resident memory {3:F1} MiB\n",
-            round, lastRoundRace, growth, lastResident - firstResident);
+            settled, lastRoundRace, growth, lastResident - firstResident);
     } else {
         met = false;
-        a_out << Format("Growth needs at least {0} races, two rounds of the tracks\n", 2 * round);
+        a_out << Format("Growth needs at least {0} races, three rounds of the tracks\n", 3 * round);
     }
     a_out << Format("Targets: peak under {0} MiB, heap growth under {1} MiB: {2}\n", k_peakMebibytes, k_growthMebibytes,
                     met ? "met" : "NOT MET");
