@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 #include <span>
 #include <utility>
 #include <vector>
@@ -15,8 +14,15 @@ namespace {
 
 /// A vertex up to its texture coordinates: all that a mesh without any sends. Models are mostly such, and would
 /// otherwise have the driver keep a third of their buffers as zeros.
+struct UntexturedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color32 color;
+};
 constexpr std::size_t k_untexturedBytes = offsetof(Vertex, uv);
-static_assert(offsetof(Vertex, color) + sizeof(Color32) == k_untexturedBytes &&
+static_assert(sizeof(UntexturedVertex) == k_untexturedBytes &&
+              offsetof(UntexturedVertex, normal) == offsetof(Vertex, normal) &&
+              offsetof(UntexturedVertex, color) == offsetof(Vertex, color) &&
               offsetof(Vertex, uv2) > k_untexturedBytes);
 /// Vertices are packed this many at a time, so that leaving out the coordinates takes no copy of a whole mesh.
 constexpr std::size_t k_packedRun = 4096;
@@ -32,12 +38,12 @@ bool HasTextureCoordinates(std::span<const Vertex> a_vertices) {
 
 void SendUntextured(std::span<const Vertex> a_vertices, GLenum a_usage) {
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(a_vertices.size() * k_untexturedBytes), nullptr, a_usage);
-    std::vector<std::byte> run(std::min(a_vertices.size(), k_packedRun) * k_untexturedBytes);
+    std::vector<UntexturedVertex> run(std::min(a_vertices.size(), k_packedRun));
     for (std::size_t first = 0; first < a_vertices.size(); first += k_packedRun) {
         const auto part = a_vertices.subspan(first, std::min(k_packedRun, a_vertices.size() - first));
-        for (std::size_t i = 0; i < part.size(); ++i) {
-            std::memcpy(run.data() + i * k_untexturedBytes, &part[i], k_untexturedBytes);
-        }
+        std::ranges::transform(part, run.begin(), [](const Vertex& a_vertex) {
+            return UntexturedVertex{a_vertex.position, a_vertex.normal, a_vertex.color};
+        });
         glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(first * k_untexturedBytes),
                         static_cast<GLsizeiptr>(part.size() * k_untexturedBytes), run.data());
     }
