@@ -297,7 +297,14 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_EQ(body.surfaces[0].color.g, 0.0f);
     EXPECT_EQ(body.surfaces[1].material, "Glass");
 
+    // Without texture coordinates, the vertices wait in a smaller form that holds the same numbers.
+    EXPECT_EQ(body.mesh->CompactVertices().size(), 6u);
+    EXPECT_EQ(body.mesh->VertexCount(), 6u);
+    const Bounds compactBounds = body.mesh->GetBounds();
     const Geometry& geometry = body.mesh->Get();
+    EXPECT_TRUE(body.mesh->CompactVertices().empty());
+    EXPECT_EQ(Mesh(geometry).GetBounds().min, compactBounds.min);
+    EXPECT_EQ(Mesh(geometry).GetBounds().max, compactBounds.max);
     ASSERT_EQ(body.mesh->SubmeshCount(), 2);
     ASSERT_EQ(geometry.vertices.size(), 6u);
     EXPECT_EQ(body.mesh->GetSubmesh(1).firstIndex, 3u);
@@ -307,6 +314,7 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_NEAR(color.r, 188, 1) << "linear colours are turned to the screen's";
     EXPECT_EQ(color.g, 0);
     EXPECT_EQ(geometry.vertices[3].color, Color32()) << "an uncoloured primitive is white";
+    EXPECT_FLOAT_EQ(std::abs(geometry.vertices[3].normal.z), 1.0f) << "made from the corners, and kept";
     ASSERT_EQ(model.nodes.size(), 1u);
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
 

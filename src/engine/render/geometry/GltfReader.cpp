@@ -147,6 +147,8 @@ Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh
         for (std::size_t i = 0; i < joints.Count(); ++i)
             part.influences.push_back({joints.Vector(i), weights.Vector(i)});
     }
+    // Before the next mesh is built, so that a model's meshes are never all held at full size.
+    part.mesh->Compact();
     return part;
 }
 

@@ -7,6 +7,11 @@
 #include "engine/render/geometry/Model.h"
 #include "engine/render/geometry/Primitives.h"
 
+bool HasTextureCoordinates(std::span<const Vertex> a_vertices) {
+    return std::ranges::any_of(
+        a_vertices, [](const Vertex& a_vertex) { return a_vertex.uv != Vec2(0.0f) || a_vertex.uv2 != Vec2(0.0f); });
+}
+
 void Geometry::Clear() {
     vertices.clear();
     indices.clear();
@@ -67,19 +72,41 @@ Asset<Mesh> Mesh::Load(const std::string& a_address) {
 }
 
 const Geometry& Mesh::Get() const {
-    if (!m_released) return m_geometry;
+    if (m_released) ReadAgain();
+    if (!m_compact.empty()) Expand();
+    return m_geometry;
+}
+
+void Mesh::Compact() {
+    std::vector<Vertex>& vertices = m_geometry.vertices;
+    if (vertices.empty() || HasTextureCoordinates(vertices)) return;
+    m_compact.resize(vertices.size());
+    std::ranges::transform(vertices, m_compact.begin(), [](const Vertex& a_vertex) {
+        return UntexturedVertex{a_vertex.position, a_vertex.normal, a_vertex.color};
+    });
+    std::vector<Vertex>().swap(vertices);
+}
+
+void Mesh::ReadAgain() const {
     const Counts released = *std::exchange(m_released, std::nullopt);
     try {
         m_geometry = m_reader();
     } catch (const DataError& error) {
         Log::Error("Mesh: {0}", error.what());
-        return m_geometry;
+        return;
     }
     if (m_geometry.vertices.size() != released.vertices || m_geometry.indices.size() != released.indices) {
         Log::Error("Mesh: its file no longer holds the geometry that was drawn");
         m_bounds.reset();
     }
-    return m_geometry;
+}
+
+void Mesh::Expand() const {
+    m_geometry.vertices.resize(m_compact.size());
+    std::ranges::transform(m_compact, m_geometry.vertices.begin(), [](const UntexturedVertex& a_vertex) {
+        return Vertex{.position = a_vertex.position, .normal = a_vertex.normal, .color = a_vertex.color};
+    });
+    std::vector<UntexturedVertex>().swap(m_compact);
 }
 
 Geometry& Mesh::Edit() {
@@ -104,18 +131,21 @@ void Mesh::Update(Geometry& a_geometry) {
 }
 
 std::size_t Mesh::ReleaseGeometry(std::size_t a_fewest) const {
-    if (!m_reader || m_released || m_geometry.vertices.size() <= a_fewest) return 0;
+    if (!m_reader || m_released || VertexCount() <= a_fewest) return 0;
     GetBounds();
-    m_released = Counts{m_geometry.vertices.size(), m_geometry.indices.size()};
-    const std::size_t bytes =
-        m_geometry.vertices.capacity() * sizeof(Vertex) + m_geometry.indices.capacity() * sizeof(std::uint32_t);
+    m_released = Counts{VertexCount(), m_geometry.indices.size()};
+    const std::size_t bytes = m_geometry.vertices.capacity() * sizeof(Vertex) +
+                              m_compact.capacity() * sizeof(UntexturedVertex) +
+                              m_geometry.indices.capacity() * sizeof(std::uint32_t);
     std::vector<Vertex>().swap(m_geometry.vertices);
+    std::vector<UntexturedVertex>().swap(m_compact);
     std::vector<std::uint32_t>().swap(m_geometry.indices);
     return bytes;
 }
 
 std::size_t Mesh::VertexCount() const {
-    return m_released ? m_released->vertices : m_geometry.vertices.size();
+    if (m_released) return m_released->vertices;
+    return m_compact.empty() ? m_geometry.vertices.size() : m_compact.size();
 }
 
 int Mesh::SubmeshCount() const {
@@ -134,6 +164,7 @@ const Bounds& Mesh::GetBounds() const {
     if (!m_bounds) {
         m_bounds.emplace();
         for (const Vertex& vertex : m_geometry.vertices) m_bounds->Include(vertex.position);
+        for (const UntexturedVertex& vertex : m_compact) m_bounds->Include(vertex.position);
     }
     return *m_bounds;
 }

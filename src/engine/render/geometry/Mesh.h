@@ -21,6 +21,15 @@ struct Vertex {
     Vec2 uv2;
 };
 
+/// A vertex up to its texture coordinates: all that a model's vertices hold, mostly.
+struct UntexturedVertex {
+    Vec3 position;
+    Vec3 normal = k_up;
+    Color32 color;
+};
+
+bool HasTextureCoordinates(std::span<const Vertex> a_vertices);
+
 /// A run of a mesh's indices that one material draws.
 struct Submesh {
     std::uint32_t firstIndex = 0;
@@ -62,6 +71,14 @@ public:
     static Asset<Mesh> Load(const std::string& a_address);
 
     const Geometry& Get() const;
+    /// Keeps vertices that all lack texture coordinates as UntexturedVertex until the geometry is next asked for. A
+    /// model's meshes wait so for their first draw, in a little more than half the memory.
+    void Compact();
+    /// The vertices as Compact keeps them, which the renderer can send as they are; empty once the geometry has been
+    /// asked for.
+    std::span<const UntexturedVertex> CompactVertices() const { return m_compact; }
+    /// The indices, held either way; empty once let go of.
+    std::span<const std::uint32_t> Indices() const { return m_geometry.indices; }
     /// Counts as a change: take it afresh for each one. What is edited is kept, and no file is read for it again.
     Geometry& Edit();
     /// Takes a geometry built afresh in place of its own, unless the two are the same, which is no change: a still
@@ -81,7 +98,11 @@ public:
     const Bounds& GetBounds() const;
 
 private:
+    void ReadAgain() const;
+    void Expand() const;
+
     mutable Geometry m_geometry;
+    mutable std::vector<UntexturedVertex> m_compact;  ///< in place of the geometry's vertices
     Reader m_reader;
     /// Those of the geometry that was let go of.
     struct Counts {
