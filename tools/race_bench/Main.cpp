@@ -92,7 +92,8 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
   (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
   balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
   frames   races a careful practice lap on each track (or only those named by id, as CloverRun) with one frame
-           in 15 drawn, printing its load time, game logic a frame (by the clock, and by the main thread's
+           in 15 drawn, printing its load time (from the home screen to the first frame of the track and its
+           scenery on screen), game logic a frame (by the clock, and by the main thread's
            processor time, which a busy machine does not stretch) and what it puts in view; then races the
            heaviest of each biome flat out, so that the car spins out in the sharp corners and into the props
            beside them, with every frame drawn at 1280x720 on the High tier, uncapped, and prints the

@@ -357,6 +357,31 @@ TEST_F(Drawing, OnceDrawnATextureFromAFileKeepsNoPixelsAndReadsTheFileForThem) {
     EXPECT_THROW(Assets::Require<Texture>("NoPicture"), DataError);
 }
 
+/// Black and white in one-pixel checks, whose mip maps are all mid-grey.
+Bitmap Checks(Bitmap::Channels a_channels) {
+    Bitmap pixels({64, 64}, a_channels);
+    for (int y = 0; y < 64; ++y) {
+        for (int x = 0; x < 64; ++x) pixels.Set(x, y, (x + y) % 2 == 0 ? Color32(Color{0, 0, 0, 1}) : Color32());
+    }
+    return pixels;
+}
+
+TEST_F(Drawing, APictureWithMipMapsSeenSmallShowsTheMeanOfItsPixelsFromAFileOrFromMemory) {
+    WriteAsset("Checks.png", Checks(Bitmap::Channels::Rgba).ToPng());
+    const auto gray = std::make_shared<Texture>(Checks(Bitmap::Channels::Gray), Sampling{.mipMaps = true});
+    for (const float x : {-0.5f, 0.5f}) {
+        SceneObject& quad =
+            Spawn(R"({"MeshRenderer": {"m_mesh": "Quad", "m_material": {"shader": "Sprite", "_MainTex": "Checks"}}})");
+        quad.GetTransform().SetPosition({x, 0, 2});
+        quad.GetTransform().SetLocalScale(Vec3(0.1f));
+        if (x > 0.0f) quad.GetComponent<MeshRenderer>()->OwnMaterial()->SetTexture("_MainTex", gray);
+    }
+    Step();
+    const Color32 grey(Color{0.5f, 0.5f, 0.5f, 1});
+    EXPECT_TRUE(WindowShows({0.25f, 0.5f}, grey)) << "the file's picture, read a band at a time";
+    EXPECT_TRUE(WindowShows({0.75f, 0.5f}, grey)) << "a grey picture made in memory";
+}
+
 TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {
     WriteAsset("Car.glb", TwoPartModel());
     const auto mesh = Assets::Require<Mesh>("Car#Body");

@@ -5,11 +5,13 @@
 
 #include "app/setup/Launch.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
 #include "game/Game.h"
 #include "game/screens/practice/Practice.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
 #include "presentation/rendering/DeviceQuality.h"
+#include "race/track/RaceTrack.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ void WaitForTheFrame() {
 RaceSession::RaceSession(const HeadlessHost::Options& a_options) : m_player(a_options, k_bootScene, m_errors) {
     RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
     DeviceQuality::SetQuality(DeviceQuality::Quality::High);
+    // As a player sees it before choosing a race, so that loading a track does not count what the menus set up.
+    m_player.StepAndLook();
 }
 
 RaceManager& RaceSession::Race() {
@@ -54,7 +58,15 @@ RaceManager& RaceSession::Race() {
 double RaceSession::Load(const TrackReference& a_track) {
     const double start = SteadySeconds();
     Practice::StartRace(a_track);
-    m_player.WaitUntil([] { return Race().CurrentTrack() != nullptr; }, "the track");
+    // The scenery is read in a frame after the track, and the player waits for both.
+    m_player.WaitUntil(
+        [] {
+            const RaceTrack* track = Race().CurrentTrack();
+            return track && Scenes::Current().Find(track->TrackArtScene());
+        },
+        "the track and its scenery");
+    // Its first frame on screen builds the scenery's programs and hands its meshes to the driver.
+    m_player.StepAndLook();
     return SteadySeconds() - start;
 }
 

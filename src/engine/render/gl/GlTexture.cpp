@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <utility>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <GLES3/gl3.h>
 
 #include "engine/render/textures/Cubemap.h"
+#include "engine/render/textures/MipLevels.h"
 
 namespace {
 
@@ -27,15 +29,19 @@ private:
 /// Rows go up a band at a time, so that turning a large picture upside down takes no copy of all of it.
 constexpr int k_bandRows = 64;
 
-void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst) {
-    const GLenum format = a_face.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
+GLenum FormatOf(const Bitmap& a_picture) {
+    return a_picture.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
+}
+
+void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst, GLint a_level = 0) {
+    const GLenum format = FormatOf(a_face);
     const IVec2 size = a_face.Size();
     const std::span<const std::uint8_t> rows = a_face.Bytes();
     if (!a_bottomFirst || size.y <= 0) {
-        glTexImage2D(a_target, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, rows.data());
+        glTexImage2D(a_target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, rows.data());
         return;
     }
-    glTexImage2D(a_target, 0, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(a_target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
     const std::size_t stride = rows.size() / static_cast<std::size_t>(size.y);
     std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(std::min(k_bandRows, size.y)));
     for (int bottom = 0; bottom < size.y; bottom += k_bandRows) {
@@ -45,16 +51,30 @@ void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst) {
             std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(fromTop * stride), stride,
                         band.begin() + static_cast<std::ptrdiff_t>(row * stride));
         }
-        glTexSubImage2D(a_target, 0, 0, bottom, size.x, count, format, GL_UNSIGNED_BYTE, band.data());
+        glTexSubImage2D(a_target, a_level, 0, bottom, size.x, count, format, GL_UNSIGNED_BYTE, band.data());
     }
 }
 
-/// Sends the picture a band at a time as the file is unpacked, turning each band upside down.
-void UploadBands(const Texture& a_texture) {
+/// Sends the levels below a_level, from a_index down to one pixel.
+void UploadLevelsBelow(GLenum a_target, const Bitmap& a_level, bool a_bottomFirst, GLint a_index = 1) {
+    if (a_level.Size() == IVec2(1)) return;
+    Bitmap level = MipLevels::Halved(a_level);
+    for (;; ++a_index) {
+        UploadFace(a_target, level, a_bottomFirst, a_index);
+        if (level.Size() == IVec2(1)) return;
+        level = MipLevels::Halved(level);
+    }
+}
+
+/// Sends the picture a band at a time as the file is unpacked, turning each band upside down, and then its mip maps
+/// if it has them, from the level below that the bands built on the way.
+void UploadBands(const Texture& a_texture, bool a_mipMaps) {
     const IVec2 size = a_texture.Size();
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
     std::vector<std::uint8_t> band;
+    std::optional<MipLevels::BandHalver> below;
+    if (a_mipMaps && size != IVec2(1)) below.emplace(size, Bitmap::Channels::Rgba);
     a_texture.ReadBands(k_bandRows, [&](int a_firstRow, std::span<const std::uint8_t> a_rows) {
         const std::size_t count = a_rows.size() / stride;
         band.resize(a_rows.size());
@@ -64,7 +84,11 @@ void UploadBands(const Texture& a_texture) {
         }
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, size.y - a_firstRow - static_cast<int>(count), size.x,
                         static_cast<GLsizei>(count), GL_RGBA, GL_UNSIGNED_BYTE, band.data());
+        if (below) below->Add(a_firstRow, a_rows);
     });
+    if (!below) return;
+    UploadFace(GL_TEXTURE_2D, below->Level(), true, 1);
+    UploadLevelsBelow(GL_TEXTURE_2D, below->Level(), true, 2);
 }
 
 }  // namespace
@@ -103,11 +127,13 @@ void GlTexture::Prepare(const Texture& a_texture) {
 }
 
 void GlTexture::Upload(const Texture& a_texture) {
-    m_mipMapsStale = true;
+    // Made here, the levels cost no drawing; a sampler that asks for levels the texture does not have gets them drawn.
+    const bool mipMaps = a_texture.GetSampling().mipMaps;
+    m_mipMapsStale = !mipMaps;
     if (a_texture.ReadsBands()) {
         m_kind = GL_TEXTURE_2D;
         glBindTexture(m_kind, m_texture.Get());
-        UploadBands(a_texture);
+        UploadBands(a_texture, mipMaps);
         return;
     }
     const bool cube = a_texture.Faces().size() == Cubemap::k_faceCount;
@@ -115,7 +141,11 @@ void GlTexture::Upload(const Texture& a_texture) {
     glBindTexture(m_kind, m_texture.Get());
     GLenum target = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D;
     // GL wants the bottom row first, except in a cubemap.
-    for (const Bitmap& face : a_texture.Faces()) UploadFace(target++, face, !cube);
+    for (const Bitmap& face : a_texture.Faces()) {
+        UploadFace(target, face, !cube);
+        if (mipMaps) UploadLevelsBelow(target, face, !cube);
+        ++target;
+    }
     a_texture.ReleasePixels();
 }
 
