@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 /// When freed memory goes back to the system.
 ///
 /// A software renderer frees and takes again megabytes every frame, and handing those back each time triples frame
@@ -9,6 +11,9 @@ namespace Memory {
 
 /// At start-up.
 void KeepFrameChurn();
+/// Hands back the whole pages inside a block that is still allocated but will not be read again; they read as zeros
+/// after. For a large file's bytes, once what was read from them has been built.
+void ReturnUnread(void* a_block, std::size_t a_bytes);
 /// Hands back every whole page that is free now. Takes up to a few milliseconds, so only between levels, and once a
 /// level's models have gone to the renderer.
 void ReturnFreed();

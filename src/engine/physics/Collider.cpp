@@ -67,10 +67,7 @@ void MeshCollider::Describe(Fields<MeshCollider>& a_fields) {
 Collider::Outline MeshCollider::GetOutline() const {
     Outline outline{.isConvex = m_convex};
     VisitMeshes(*this, [&](const Mesh& a_mesh, const Mat4& a_matrix) {
-        const Geometry& geometry = a_mesh.Get();
-        for (const std::uint32_t index : geometry.indices) {
-            outline.points.emplace_back(a_matrix * Vec4(geometry.vertices[index].position, 1.0f));
-        }
+        a_mesh.ForEachCorner([&](Vec3 a_corner) { outline.points.emplace_back(a_matrix * Vec4(a_corner, 1.0f)); });
     });
     return outline;
 }

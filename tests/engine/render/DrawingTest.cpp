@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -246,6 +247,30 @@ TEST_F(Drawing, TheRoadPaintsItsSurfacesByVertexColourAndTheVergeFadesByAlpha) {
     EXPECT_TRUE(WindowShows({0.5f, 0.8f}, Color{0.5f, 0.5f, 1, 1})) << "half of the verge";
 }
 
+/// A binary glTF file of the given JSON and the bytes of its buffer.
+std::string BinaryGltf(const std::string& a_json, const std::string& a_bin) {
+    std::string paddedJson = a_json;
+    paddedJson.resize((a_json.size() + 3) / 4 * 4, ' ');
+    std::string file;
+    const auto putWord = [&file](std::uint32_t a_word) {
+        file.append(reinterpret_cast<const char*>(&a_word), sizeof(a_word));
+    };
+    putWord(0x46546C67);
+    putWord(2);
+    putWord(static_cast<std::uint32_t>(12 + 8 + paddedJson.size() + 8 + a_bin.size()));
+    putWord(static_cast<std::uint32_t>(paddedJson.size()));
+    putWord(0x4E4F534A);
+    file += paddedJson;
+    putWord(static_cast<std::uint32_t>(a_bin.size()));
+    putWord(0x004E4942);
+    return file + a_bin;
+}
+
+template <class T>
+void Put(std::string& a_bytes, const T& a_value) {
+    a_bytes.append(reinterpret_cast<const char*>(&a_value), sizeof(a_value));
+}
+
 /// A binary glTF file of one mesh with two primitives that share three corners; the first is coloured.
 std::string TwoPartModel() {
     const std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 92}],
@@ -260,30 +285,12 @@ std::string TwoPartModel() {
             {"attributes": {"POSITION": 0}, "indices": 2, "material": 1}]}],
         "nodes": [{"name": "Car", "mesh": 0, "translation": [2, 0, 0]}], "scenes": [{"nodes": [0]}]})";
     std::string bin;
-    const auto put = [&bin](const auto& a_value) {
-        bin.append(reinterpret_cast<const char*>(&a_value), sizeof(a_value));
-    };
-    for (const float number : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}) put(number);
+    for (const float number : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}) Put(bin, number);
     for (int corner = 0; corner < 3; ++corner) {
-        for (const float number : {0.5f, 0.0f, 1.0f, 1.0f}) put(number);
+        for (const float number : {0.5f, 0.0f, 1.0f, 1.0f}) Put(bin, number);
     }
-    for (const std::uint16_t index : {0, 1, 2, 0}) put(index);
-
-    std::string paddedJson = json;
-    paddedJson.resize((json.size() + 3) / 4 * 4, ' ');
-    std::string file;
-    const auto putWord = [&file](std::uint32_t a_word) {
-        file.append(reinterpret_cast<const char*>(&a_word), sizeof(a_word));
-    };
-    putWord(0x46546C67);
-    putWord(2);
-    putWord(static_cast<std::uint32_t>(12 + 8 + paddedJson.size() + 8 + bin.size()));
-    putWord(static_cast<std::uint32_t>(paddedJson.size()));
-    putWord(0x4E4F534A);
-    file += paddedJson;
-    putWord(static_cast<std::uint32_t>(bin.size()));
-    putWord(0x004E4942);
-    return file + bin;
+    for (const std::uint16_t index : {0, 1, 2, 0}) Put(bin, index);
+    return BinaryGltf(json, bin);
 }
 
 TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
@@ -301,8 +308,14 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_EQ(body.mesh->CompactVertices().size(), 6u);
     EXPECT_EQ(body.mesh->VertexCount(), 6u);
     const Bounds compactBounds = body.mesh->GetBounds();
+    std::vector<Vec3> corners;
+    body.mesh->ForEachCorner([&corners](Vec3 a_corner) { corners.push_back(a_corner); });
+    EXPECT_FALSE(body.mesh->CompactVertices().empty()) << "its corners are read as it is";
     const Geometry& geometry = body.mesh->Get();
     EXPECT_TRUE(body.mesh->CompactVertices().empty());
+    ASSERT_EQ(corners.size(), geometry.indices.size());
+    for (std::size_t i = 0; i < corners.size(); ++i)
+        EXPECT_EQ(corners[i], geometry.vertices[geometry.indices[i]].position);
     EXPECT_EQ(Mesh(geometry).GetBounds().min, compactBounds.min);
     EXPECT_EQ(Mesh(geometry).GetBounds().max, compactBounds.max);
     ASSERT_EQ(body.mesh->SubmeshCount(), 2);
@@ -319,6 +332,44 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
 
     EXPECT_THROW(ReadGltf(TwoPartModel().substr(0, 40), "Cut.glb"), DataError);
+}
+
+TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {
+    // The file's bytes are handed back as the meshes are built, a page at a time: each run of corners here spans
+    // several pages. The first mesh reads the second run; the second reads both, the first run again too.
+    constexpr int k_corners = 3 * 1024;
+    std::string bin;
+    for (const float run : {1.0f, 2.0f}) {
+        for (int corner = 0; corner < k_corners; ++corner) {
+            for (const float number : {run, static_cast<float>(corner), 0.0f}) Put(bin, number);
+        }
+    }
+    const std::string view = R"({"buffer": 0, "byteOffset": OFFSET, "byteLength": 36864})";
+    const auto viewAt = [&view](int a_offset) {
+        std::string text = view;
+        return text.replace(text.find("OFFSET"), 6, std::to_string(a_offset));
+    };
+    const std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 73728}],
+        "bufferViews": [)" + viewAt(0) +
+                             ", " + viewAt(36864) + R"(],
+        "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3072, "type": "VEC3"},
+                      {"bufferView": 1, "componentType": 5126, "count": 3072, "type": "VEC3"}],
+        "meshes": [{"name": "Second", "primitives": [{"attributes": {"POSITION": 1}}]},
+                   {"name": "Both", "primitives": [{"attributes": {"POSITION": 0}}, {"attributes": {"POSITION": 1}}]}],
+        "nodes": [], "scenes": [{"nodes": []}]})";
+    const Model model = ReadGltf(BinaryGltf(json, bin), "Runs.glb");
+    ASSERT_EQ(model.parts.size(), 2u);
+    const Geometry& second = model.parts[0].mesh->Get();
+    const Geometry& both = model.parts[1].mesh->Get();
+    ASSERT_EQ(second.vertices.size(), std::size_t{k_corners});
+    ASSERT_EQ(both.vertices.size(), std::size_t{2 * k_corners});
+    for (const auto& [vertex, position] : {std::pair{second.vertices.back(), Vec3(-2, k_corners - 1, 0)},
+                                           std::pair{both.vertices.front(), Vec3(-1, 0, 0)},
+                                           std::pair{both.vertices[k_corners - 1], Vec3(-1, k_corners - 1, 0)},
+                                           std::pair{both.vertices.back(), Vec3(-2, k_corners - 1, 0)}}) {
+        EXPECT_EQ(vertex.position, position);
+    }
+    EXPECT_EQ(model.parts[1].mesh->GetBounds().min, Vec3(-2, 0, 0));
 }
 
 /// Taller than a band of rows that goes up at once, with its top rows in another colour.

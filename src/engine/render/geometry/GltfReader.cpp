@@ -1,11 +1,15 @@
 #include "engine/render/geometry/GltfReader.h"
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
+#include <vector>
 
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
+
+#include "engine/core/Memory.h"
 
 namespace {
 
@@ -187,6 +191,53 @@ Model::Node ReadNode(const tinygltf::Model& a_file, const tinygltf::Node& a_from
     return node;
 }
 
+/// Hands back a file's bytes as its meshes are built in order, since a model's buffer is about as large as its geometry
+/// and the two would otherwise be held together. What a later mesh or a skin reads is kept.
+class BytesOnceRead {
+public:
+    explicit BytesOnceRead(tinygltf::Model& a_file)
+        : m_file(a_file),
+          m_keptFrom(a_file.buffers.size(), std::vector<std::size_t>(a_file.meshes.size() + 1, k_none)) {
+        const std::size_t meshes = a_file.meshes.size();
+        for (const tinygltf::Skin& skin : a_file.skins) Keep(skin.inverseBindMatrices, meshes);
+        for (std::size_t mesh = 0; mesh < meshes; ++mesh) {
+            for (const tinygltf::Primitive& primitive : a_file.meshes[mesh].primitives) {
+                Keep(primitive.indices, mesh);
+                for (const auto& [name, accessor] : primitive.attributes) Keep(accessor, mesh);
+            }
+        }
+        for (std::vector<std::size_t>& keptFrom : m_keptFrom) {
+            for (std::size_t mesh = meshes; mesh-- > 0;) keptFrom[mesh] = std::min(keptFrom[mesh], keptFrom[mesh + 1]);
+        }
+    }
+
+    /// Once the meshes before a_mesh have been built.
+    void Before(std::size_t a_mesh) {
+        for (std::size_t buffer = 0; buffer < m_keptFrom.size(); ++buffer) {
+            std::vector<unsigned char>& bytes = m_file.buffers[buffer].data;
+            Memory::ReturnUnread(bytes.data(), std::min(m_keptFrom[buffer][a_mesh], bytes.size()));
+        }
+    }
+
+private:
+    static constexpr std::size_t k_none = std::numeric_limits<std::size_t>::max();
+
+    /// A reference that the file lacks is left for the reading to find.
+    void Keep(int a_accessor, std::size_t a_mesh) {
+        if (a_accessor < 0 || a_accessor >= std::ssize(m_file.accessors)) return;
+        const tinygltf::Accessor& accessor = m_file.accessors[a_accessor];
+        if (accessor.bufferView < 0 || accessor.bufferView >= std::ssize(m_file.bufferViews)) return;
+        const tinygltf::BufferView& view = m_file.bufferViews[accessor.bufferView];
+        if (view.buffer < 0 || view.buffer >= std::ssize(m_file.buffers)) return;
+        std::size_t& keptFrom = m_keptFrom[view.buffer][a_mesh];
+        keptFrom = std::min(keptFrom, view.byteOffset + accessor.byteOffset);
+    }
+
+    tinygltf::Model& m_file;
+    /// Of each buffer, by mesh: the first byte that it or a later mesh reads.
+    std::vector<std::vector<std::size_t>> m_keptFrom;
+};
+
 /// Lets go of the file's bytes once they are parsed, because the parsed model holds a copy of them.
 tinygltf::Model Parse(std::string a_bytes) {
     tinygltf::Model file;
@@ -207,9 +258,13 @@ tinygltf::Model Parse(std::string a_bytes) {
 
 Model ReadGltf(std::string a_bytes, std::string_view a_source) {
     try {
-        const tinygltf::Model file = Parse(std::move(a_bytes));
+        tinygltf::Model file = Parse(std::move(a_bytes));
         Model model;
-        for (const tinygltf::Mesh& mesh : file.meshes) model.parts.push_back(ReadPart(file, mesh));
+        BytesOnceRead bytes(file);
+        for (std::size_t mesh = 0; mesh < file.meshes.size(); ++mesh) {
+            model.parts.push_back(ReadPart(file, file.meshes[mesh]));
+            bytes.Before(mesh + 1);
+        }
         for (const tinygltf::Node& node : file.nodes) model.nodes.push_back(ReadNode(file, node));
         if (!file.scenes.empty()) model.roots = file.scenes.at(std::max(file.defaultScene, 0)).nodes;
         return model;

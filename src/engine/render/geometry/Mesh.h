@@ -77,6 +77,15 @@ public:
     /// The vertices as Compact keeps them, which the renderer can send as they are; empty once the geometry has been
     /// asked for.
     std::span<const UntexturedVertex> CompactVertices() const { return m_compact; }
+    /// Calls back with the position of each corner of each triangle, which a compact mesh gives without building its
+    /// full vertices.
+    template <class Visit>
+    void ForEachCorner(Visit a_visit) const {
+        if (m_released) ReadAgain();
+        for (const std::uint32_t index : m_geometry.indices) {
+            a_visit(m_compact.empty() ? m_geometry.vertices[index].position : m_compact[index].position);
+        }
+    }
     /// The indices, held either way; empty once let go of.
     std::span<const std::uint32_t> Indices() const { return m_geometry.indices; }
     /// Counts as a change: take it afresh for each one. What is edited is kept, and no file is read for it again.
