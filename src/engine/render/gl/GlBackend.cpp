@@ -213,11 +213,6 @@ public:
         m_meshes.DropOrphans();
         m_textures.DropOrphans();
         m_programs.DropOrphans();
-        // A level's geometry goes in many small pieces once the driver has copies, smaller ones, in pieces of its own;
-        // the pieces would stay resident until the next level.
-        if (m_letGo < k_letGoToReturn) return;
-        m_letGo = 0;
-        Memory::ReturnFreed();
     }
 
     Bitmap ReadPixels(const RenderTexture* a_source, IVec2 a_size) override {
@@ -248,6 +243,13 @@ private:
         // Only geometry is counted: pictures go in one block each, which is handed back at once.
         if constexpr (std::same_as<Twin, GlMesh>) {
             m_letGo += twin.Prepare(a_resource);
+            // A level's geometry goes in many small pieces once the driver has copies, smaller ones, in pieces of its
+            // own. Handed back as they go, and not at the end of the frame, they do not add to the peak of a level's
+            // first frame, which sends most of them.
+            if (m_letGo >= k_letGoToReturn) {
+                m_letGo = 0;
+                Memory::ReturnFreed();
+            }
         } else {
             twin.Prepare(a_resource);
         }
