@@ -304,15 +304,12 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_EQ(body.surfaces[0].color.g, 0.0f);
     EXPECT_EQ(body.surfaces[1].material, "Glass");
 
-    // Without texture coordinates, the vertices wait in a smaller form that holds the same numbers.
-    EXPECT_EQ(body.mesh->CompactVertices().size(), 6u);
+    // Without texture coordinates or normals, the vertices wait in a smaller form until they are asked for.
     EXPECT_EQ(body.mesh->VertexCount(), 6u);
     const Bounds compactBounds = body.mesh->GetBounds();
     std::vector<Vec3> corners;
     body.mesh->ForEachCorner([&corners](Vec3 a_corner) { corners.push_back(a_corner); });
-    EXPECT_FALSE(body.mesh->CompactVertices().empty()) << "its corners are read as it is";
     const Geometry& geometry = body.mesh->Get();
-    EXPECT_TRUE(body.mesh->CompactVertices().empty());
     ASSERT_EQ(corners.size(), geometry.indices.size());
     for (std::size_t i = 0; i < corners.size(); ++i)
         EXPECT_EQ(corners[i], geometry.vertices[geometry.indices[i]].position);
@@ -327,7 +324,9 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     EXPECT_NEAR(color.r, 188, 1) << "linear colours are turned to the screen's";
     EXPECT_EQ(color.g, 0);
     EXPECT_EQ(geometry.vertices[3].color, Color32()) << "an uncoloured primitive is white";
-    EXPECT_FLOAT_EQ(std::abs(geometry.vertices[3].normal.z), 1.0f) << "made from the corners, and kept";
+    for (const Vertex& vertex : geometry.vertices) {
+        EXPECT_FLOAT_EQ(std::abs(vertex.normal.z), 1.0f) << "made from the corners";
+    }
     ASSERT_EQ(model.nodes.size(), 1u);
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
 
@@ -336,7 +335,7 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
 
 TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {
     // The file's bytes are handed back as the meshes are built, a page at a time: each run of corners here spans
-    // several pages. The first mesh reads the second run; the second reads both, the first run again too.
+    // several pages. The first mesh reads the second run, and the first as its normals; the second reads both.
     constexpr int k_corners = 3 * 1024;
     std::string bin;
     for (const float run : {1.0f, 2.0f}) {
@@ -354,7 +353,7 @@ TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {
                              ", " + viewAt(36864) + R"(],
         "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3072, "type": "VEC3"},
                       {"bufferView": 1, "componentType": 5126, "count": 3072, "type": "VEC3"}],
-        "meshes": [{"name": "Second", "primitives": [{"attributes": {"POSITION": 1}}]},
+        "meshes": [{"name": "Second", "primitives": [{"attributes": {"POSITION": 1, "NORMAL": 0}}]},
                    {"name": "Both", "primitives": [{"attributes": {"POSITION": 0}}, {"attributes": {"POSITION": 1}}]}],
         "nodes": [], "scenes": [{"nodes": []}]})";
     const Model model = ReadGltf(BinaryGltf(json, bin), "Runs.glb");
@@ -370,6 +369,7 @@ TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {
         EXPECT_EQ(vertex.position, position);
     }
     EXPECT_EQ(model.parts[1].mesh->GetBounds().min, Vec3(-2, 0, 0));
+    EXPECT_EQ(second.vertices[5].normal, Vec3(-1, 5, 0)) << "normals that the file gives are kept as they are";
 }
 
 /// Taller than a band of rows that goes up at once, with its top rows in another colour.

@@ -142,7 +142,9 @@ Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh
     Model::Part part{.name = a_mesh.name, .mesh = std::make_shared<Mesh>()};
     Geometry& geometry = part.mesh->Edit();
     Reserve(a_file, a_mesh, geometry);
+    bool normalsFromCorners = true;
     for (const tinygltf::Primitive& primitive : a_mesh.primitives) {
+        normalsFromCorners &= Attribute(a_file, primitive, "NORMAL").IsEmpty();
         AppendPrimitive(a_file, primitive, geometry);
         part.surfaces.push_back(ReadSurface(a_file, primitive.material));
 
@@ -152,7 +154,7 @@ Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh
             part.influences.push_back({joints.Vector(i), weights.Vector(i)});
     }
     // Before the next mesh is built, so that a model's meshes are never all held at full size.
-    part.mesh->Compact();
+    if (normalsFromCorners) part.mesh->Compact();
     return part;
 }
 

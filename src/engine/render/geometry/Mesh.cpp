@@ -81,9 +81,8 @@ void Mesh::Compact() {
     std::vector<Vertex>& vertices = m_geometry.vertices;
     if (vertices.empty() || HasTextureCoordinates(vertices)) return;
     m_compact.resize(vertices.size());
-    std::ranges::transform(vertices, m_compact.begin(), [](const Vertex& a_vertex) {
-        return UntexturedVertex{a_vertex.position, a_vertex.normal, a_vertex.color};
-    });
+    std::ranges::transform(vertices, m_compact.begin(),
+                           [](const Vertex& a_vertex) { return Corner{a_vertex.position, a_vertex.color}; });
     std::vector<Vertex>().swap(vertices);
 }
 
@@ -103,10 +102,13 @@ void Mesh::ReadAgain() const {
 
 void Mesh::Expand() const {
     m_geometry.vertices.resize(m_compact.size());
-    std::ranges::transform(m_compact, m_geometry.vertices.begin(), [](const UntexturedVertex& a_vertex) {
-        return Vertex{.position = a_vertex.position, .normal = a_vertex.normal, .color = a_vertex.color};
+    std::ranges::transform(m_compact, m_geometry.vertices.begin(), [](const Corner& a_corner) {
+        return Vertex{.position = a_corner.position, .color = a_corner.color};
     });
-    std::vector<UntexturedVertex>().swap(m_compact);
+    std::vector<Corner>().swap(m_compact);
+    // A triangle's corners are those of one primitive, so the whole mesh at once gives each the normal it was read
+    // with.
+    m_geometry.RecalculateNormals();
 }
 
 Geometry& Mesh::Edit() {
@@ -134,11 +136,10 @@ std::size_t Mesh::ReleaseGeometry(std::size_t a_fewest) const {
     if (!m_reader || m_released || VertexCount() <= a_fewest) return 0;
     GetBounds();
     m_released = Counts{VertexCount(), m_geometry.indices.size()};
-    const std::size_t bytes = m_geometry.vertices.capacity() * sizeof(Vertex) +
-                              m_compact.capacity() * sizeof(UntexturedVertex) +
+    const std::size_t bytes = m_geometry.vertices.capacity() * sizeof(Vertex) + m_compact.capacity() * sizeof(Corner) +
                               m_geometry.indices.capacity() * sizeof(std::uint32_t);
     std::vector<Vertex>().swap(m_geometry.vertices);
-    std::vector<UntexturedVertex>().swap(m_compact);
+    std::vector<Corner>().swap(m_compact);
     std::vector<std::uint32_t>().swap(m_geometry.indices);
     return bytes;
 }
@@ -164,7 +165,7 @@ const Bounds& Mesh::GetBounds() const {
     if (!m_bounds) {
         m_bounds.emplace();
         for (const Vertex& vertex : m_geometry.vertices) m_bounds->Include(vertex.position);
-        for (const UntexturedVertex& vertex : m_compact) m_bounds->Include(vertex.position);
+        for (const Corner& corner : m_compact) m_bounds->Include(corner.position);
     }
     return *m_bounds;
 }

@@ -21,13 +21,6 @@ struct Vertex {
     Vec2 uv2;
 };
 
-/// A vertex up to its texture coordinates: all that a model's vertices hold, mostly.
-struct UntexturedVertex {
-    Vec3 position;
-    Vec3 normal = k_up;
-    Color32 color;
-};
-
 bool HasTextureCoordinates(std::span<const Vertex> a_vertices);
 
 /// A run of a mesh's indices that one material draws.
@@ -71,12 +64,10 @@ public:
     static Asset<Mesh> Load(const std::string& a_address);
 
     const Geometry& Get() const;
-    /// Keeps vertices that all lack texture coordinates as UntexturedVertex until the geometry is next asked for. A
-    /// model's meshes wait so for their first draw, in a little more than half the memory.
+    /// For vertices without texture coordinates whose normals are those that RecalculateNormals makes: keeps only
+    /// their positions and colours until the geometry is next asked for, and then makes the normals again. The
+    /// scenery's meshes wait so for their first draw, in 16 bytes a vertex instead of 44.
     void Compact();
-    /// The vertices as Compact keeps them, which the renderer can send as they are; empty once the geometry has been
-    /// asked for.
-    std::span<const UntexturedVertex> CompactVertices() const { return m_compact; }
     /// Calls back with the position of each corner of each triangle, which a compact mesh gives without building its
     /// full vertices.
     template <class Visit>
@@ -86,8 +77,6 @@ public:
             a_visit(m_compact.empty() ? m_geometry.vertices[index].position : m_compact[index].position);
         }
     }
-    /// The indices, held either way; empty once let go of.
-    std::span<const std::uint32_t> Indices() const { return m_geometry.indices; }
     /// Counts as a change: take it afresh for each one. What is edited is kept, and no file is read for it again.
     Geometry& Edit();
     /// Takes a geometry built afresh in place of its own, unless the two are the same, which is no change: a still
@@ -111,7 +100,11 @@ private:
     void Expand() const;
 
     mutable Geometry m_geometry;
-    mutable std::vector<UntexturedVertex> m_compact;  ///< in place of the geometry's vertices
+    struct Corner {
+        Vec3 position;
+        Color32 color;
+    };
+    mutable std::vector<Corner> m_compact;  ///< in place of the geometry's vertices
     Reader m_reader;
     /// Those of the geometry that was let go of.
     struct Counts {

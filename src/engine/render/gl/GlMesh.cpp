@@ -12,8 +12,13 @@
 
 namespace {
 
-/// All that a mesh without texture coordinates sends. Models are mostly such, and would otherwise have the driver keep
-/// a third of their buffers as zeros.
+/// A vertex up to its texture coordinates: all that a mesh without any sends. Models are mostly such, and would
+/// otherwise have the driver keep a third of their buffers as zeros.
+struct UntexturedVertex {
+    Vec3 position;
+    Vec3 normal;
+    Color32 color;
+};
 constexpr std::size_t k_untexturedBytes = offsetof(Vertex, uv);
 static_assert(sizeof(UntexturedVertex) == k_untexturedBytes &&
               offsetof(UntexturedVertex, normal) == offsetof(Vertex, normal) &&
@@ -64,7 +69,7 @@ void DescribeVertex(bool a_textured) {
 std::size_t GlMesh::Prepare(const Mesh& a_mesh) {
     if (!IsStale(a_mesh)) return 0;
     glBindVertexArray(m_layout.Get());
-    Upload(a_mesh);
+    Upload(a_mesh.Get());
     m_version = a_mesh.Version();
     // One small enough to be joined with others keeps its geometry, which joining reads every frame.
     return a_mesh.ReleaseGeometry(Batcher::k_maxJoinedVertices);
@@ -76,27 +81,21 @@ void GlMesh::Draw(Submesh a_run) {
                    BufferOffset(a_run.firstIndex * sizeof(std::uint32_t)));
 }
 
-void GlMesh::Upload(const Mesh& a_mesh) {
+void GlMesh::Upload(const Geometry& a_geometry) {
     const bool first = m_version == 0;
     const GLenum usage = first ? GL_STATIC_DRAW : GL_STREAM_DRAW;
+    // A mesh that changes is sent as it is, and not looked through again each time.
+    const bool textured = !first || HasTextureCoordinates(a_geometry.vertices);
     glBindBuffer(GL_ARRAY_BUFFER, m_vertices.Get());
-    const std::span<const UntexturedVertex> compact = a_mesh.CompactVertices();
-    bool textured = false;
-    if (!compact.empty()) {
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(compact.size_bytes()), compact.data(), usage);
+    if (textured) {
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(a_geometry.vertices).size_bytes()),
+                     a_geometry.vertices.data(), usage);
     } else {
-        const std::span<const Vertex> vertices = a_mesh.Get().vertices;
-        // A mesh that changes is sent as it is, and not looked through again each time.
-        textured = !first || HasTextureCoordinates(vertices);
-        if (textured) {
-            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size_bytes()), vertices.data(), usage);
-        } else {
-            SendUntextured(vertices, usage);
-        }
+        SendUntextured(a_geometry.vertices, usage);
     }
-    const std::span<const std::uint32_t> indices = a_mesh.Indices();
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_indices.Get());
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size_bytes()), indices.data(), usage);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(a_geometry.indices).size_bytes()),
+                 a_geometry.indices.data(), usage);
     if (first || textured != m_textured) DescribeVertex(textured);
     m_textured = textured;
 }

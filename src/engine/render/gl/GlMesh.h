@@ -16,7 +16,7 @@ public:
     std::uint64_t heldIn = 0;
 
 private:
-    void Upload(const Mesh& a_mesh);
+    void Upload(const Geometry& a_geometry);
 
     GlName m_layout{GlName::Kind::VertexArray};
     GlName m_vertices{GlName::Kind::Buffer};
