@@ -1,5 +1,6 @@
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -272,8 +273,8 @@ void Put(std::string& a_bytes, const T& a_value) {
 }
 
 /// A binary glTF file of one mesh with two primitives that share three corners; the first is coloured.
-std::string TwoPartModel() {
-    const std::string json = R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": 92}],
+std::string TwoPartModel(const std::string& a_buffers = R"([{"byteLength": 92}])") {
+    const std::string json = R"({"asset": {"version": "2.0"}, "buffers": )" + a_buffers + R"(,
         "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": 36}, {"buffer": 0, "byteOffset": 36, "byteLength": 48},
                         {"buffer": 0, "byteOffset": 84, "byteLength": 6}],
         "accessors": [{"bufferView": 0, "componentType": 5126, "count": 3, "type": "VEC3"},
@@ -329,8 +330,22 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     }
     ASSERT_EQ(model.nodes.size(), 1u);
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
+}
 
-    EXPECT_THROW(ReadGltf(TwoPartModel().substr(0, 40), "Cut.glb"), DataError);
+TEST(GltfModel, RefusesADamagedFileAndABufferThatItDoesNotHold) {
+    std::string wrongKind = TwoPartModel();
+    wrongKind[0] = 'x';
+    std::string binaryTooLong = TwoPartModel();
+    std::uint32_t jsonLength = 0;
+    std::memcpy(&jsonLength, binaryTooLong.data() + 12, sizeof(jsonLength));
+    binaryTooLong[20 + jsonLength + 1] = 1;
+    const std::pair<std::string, std::string_view> cases[] = {
+        {TwoPartModel().substr(0, 40), "cut short"},
+        {wrongKind, "not a binary glTF file"},
+        {binaryTooLong, "a binary chunk longer than the file"},
+        {TwoPartModel(R"([{"byteLength": 96}])"), "a buffer longer than the binary chunk"},
+        {TwoPartModel(R"([{"byteLength": 92, "uri": "Car.bin"}])"), "a buffer in another file"}};
+    for (const auto& [file, fault] : cases) EXPECT_THROW(ReadGltf(file, "Car.glb"), DataError) << fault;
 }
 
 TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {

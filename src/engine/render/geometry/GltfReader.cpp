@@ -10,6 +10,7 @@
 #include <tiny_gltf.h>
 
 #include "engine/core/Memory.h"
+#include "engine/render/geometry/GlbChunks.h"
 
 namespace {
 
@@ -242,14 +243,15 @@ private:
 
 /// Lets go of the file's bytes once they are parsed, because the parsed model holds a copy of them.
 tinygltf::Model Parse(std::string a_bytes) {
+    GlbChunks chunks(a_bytes);
+    const std::string json = chunks.NamedJson();
     tinygltf::Model file;
     std::string error;
     std::string warning;
     tinygltf::TinyGLTF parser;
-    // With no way to reach the file system, a model cannot name other files.
-    parser.SetFsCallbacks({});
-    if (!parser.LoadBinaryFromMemory(&file, &error, &warning, reinterpret_cast<const unsigned char*>(a_bytes.data()),
-                                     static_cast<unsigned>(a_bytes.size()))) {
+    // The parser reaches no file but the buffers that this one holds, so a model cannot name other files.
+    parser.SetFsCallbacks(chunks.Callbacks());
+    if (!parser.LoadASCIIFromString(&file, &error, &warning, json.data(), static_cast<unsigned>(json.size()), "")) {
         throw DataError(error);
     }
     std::string().swap(a_bytes);
