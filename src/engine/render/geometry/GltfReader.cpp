@@ -85,8 +85,10 @@ Mat4 Mirrored(const Mat4& a_matrix) {
     return mirror * a_matrix * mirror;
 }
 
-/// Adds one primitive's corners and triangles to the end of a_geometry, as a submesh of its own.
-void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive, Geometry& a_geometry) {
+/// Adds one primitive's corners and triangles to the end of a_geometry, as a submesh of its own. Normals that it lacks
+/// are made from its corners, unless they are to be made later.
+void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a_primitive, bool a_normalsLater,
+                     Geometry& a_geometry) {
     if (a_primitive.mode != TINYGLTF_MODE_TRIANGLES) throw DataError("only triangles can be drawn");
     const Column positions = Attribute(a_file, a_primitive, "POSITION");
     const Column normals = Attribute(a_file, a_primitive, "NORMAL");
@@ -114,7 +116,7 @@ void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a
             throw DataError("an index is out of range");
         a_geometry.indices[first + i] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(index));
     }
-    if (normals.IsEmpty()) a_geometry.RecalculateNormals(base, first);
+    if (normals.IsEmpty() && !a_normalsLater) a_geometry.RecalculateNormals(base, first);
 }
 
 /// Room for all of a mesh's corners and triangles at once: a model lives as long as its level, and growing by halves
@@ -143,10 +145,13 @@ Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh
     Model::Part part{.name = a_mesh.name, .mesh = std::make_shared<Mesh>()};
     Geometry& geometry = part.mesh->Edit();
     Reserve(a_file, a_mesh, geometry);
-    bool normalsFromCorners = true;
+    // Such a mesh waits for its first draw without its normals.
+    const bool compact = std::ranges::all_of(a_mesh.primitives, [&](const tinygltf::Primitive& a_primitive) {
+        return Attribute(a_file, a_primitive, "NORMAL").IsEmpty() &&
+               Attribute(a_file, a_primitive, "TEXCOORD_0").IsEmpty();
+    });
     for (const tinygltf::Primitive& primitive : a_mesh.primitives) {
-        normalsFromCorners &= Attribute(a_file, primitive, "NORMAL").IsEmpty();
-        AppendPrimitive(a_file, primitive, geometry);
+        AppendPrimitive(a_file, primitive, compact, geometry);
         part.surfaces.push_back(ReadSurface(a_file, primitive.material));
 
         const Column joints = Attribute(a_file, primitive, "JOINTS_0");
@@ -155,7 +160,7 @@ Model::Part ReadPart(const tinygltf::Model& a_file, const tinygltf::Mesh& a_mesh
             part.influences.push_back({joints.Vector(i), weights.Vector(i)});
     }
     // Before the next mesh is built, so that a model's meshes are never all held at full size.
-    if (normalsFromCorners) part.mesh->Compact();
+    if (compact) part.mesh->Compact();
     return part;
 }
 

@@ -79,7 +79,8 @@ const Geometry& Mesh::Get() const {
 
 void Mesh::Compact() {
     std::vector<Vertex>& vertices = m_geometry.vertices;
-    if (vertices.empty() || HasTextureCoordinates(vertices)) return;
+    if (HasTextureCoordinates(vertices)) return m_geometry.RecalculateNormals();
+    if (vertices.empty()) return;
     m_compact.resize(vertices.size());
     std::ranges::transform(vertices, m_compact.begin(),
                            [](const Vertex& a_vertex) { return Corner{a_vertex.position, a_vertex.color}; });

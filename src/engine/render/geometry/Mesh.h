@@ -64,8 +64,8 @@ public:
     static Asset<Mesh> Load(const std::string& a_address);
 
     const Geometry& Get() const;
-    /// For vertices without texture coordinates whose normals are those that RecalculateNormals makes: keeps only
-    /// their positions and colours until the geometry is next asked for, and then makes the normals again. The
+    /// For vertices without texture coordinates whose normals are to be those that RecalculateNormals makes: keeps
+    /// only their positions and colours until the geometry is next asked for, and makes the normals then. The
     /// scenery's meshes wait so for their first draw, in 16 bytes a vertex instead of 44.
     void Compact();
     /// Calls back with the position of each corner of each triangle, which a compact mesh gives without building its
