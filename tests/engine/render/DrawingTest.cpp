@@ -284,7 +284,7 @@ std::string TwoPartModel(const std::string& a_buffers = R"([{"byteLength": 92}])
         "meshes": [{"name": "Body", "primitives": [
             {"attributes": {"POSITION": 0, "COLOR_0": 1}, "indices": 2, "material": 0},
             {"attributes": {"POSITION": 0}, "indices": 2, "material": 1}]}],
-        "nodes": [{"name": "Car", "mesh": 0, "translation": [2, 0, 0]}], "scenes": [{"nodes": [0]}]})";
+        "nodes": [{"name": "Car {\"buffers\": [{\"", "mesh": 0, "translation": [2, 0, 0]}], "scenes": [{"nodes": [0]}]})";
     std::string bin;
     for (const float number : {0.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 0.0f, 1.0f, 0.0f}) Put(bin, number);
     for (int corner = 0; corner < 3; ++corner) {
@@ -330,6 +330,7 @@ TEST(GltfModel, KeepsEachPrimitiveAsASubmeshWithItsMaterialAndColours) {
     }
     ASSERT_EQ(model.nodes.size(), 1u);
     EXPECT_EQ(model.nodes[0].position, Vec3(-2, 0, 0));
+    EXPECT_EQ(model.nodes[0].name, R"(Car {"buffers": [{")") << "what a text holds is only text";
 }
 
 TEST(GltfModel, RefusesADamagedFileAndABufferThatItDoesNotHold) {

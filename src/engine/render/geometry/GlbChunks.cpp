@@ -5,8 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include <nlohmann/json.hpp>
-
+#include "engine/core/Format.h"
 #include "engine/core/Memory.h"
 #include "engine/core/data/Json.h"
 
@@ -21,6 +20,58 @@ constexpr std::size_t k_chunkHeader = 8;
 constexpr std::string_view k_bufferName = "binary chunk ";
 /// Copied at a time, before the pages that it came from are handed back.
 constexpr std::size_t k_piece = 1 << 20;
+
+/// A buffer of the file's JSON that has no "uri": where its object opens, and the text of its "byteLength".
+struct Unnamed {
+    std::size_t open = 0;
+    std::string_view byteLength;
+};
+
+/// Follows the JSON text just far enough to find the objects of its top-level "buffers" array that have no "uri". Keys
+/// are compared as written. Gives none for a text that it cannot follow; the parser then says what is wrong with it.
+std::vector<Unnamed> FindUnnamedBuffers(std::string_view a_json) {
+    struct Level {
+        char kind;
+        bool expectsKey = false;
+        std::string_view key;
+    };
+    std::vector<Level> levels;
+    std::vector<Unnamed> found;
+    Unnamed buffer;
+    bool named = false;
+    // The levels of the root object, its "buffers" array and a buffer's object.
+    const auto inBuffer = [&] { return levels.size() == 3 && levels[1].kind == '[' && levels[0].key == "buffers"; };
+    for (std::size_t i = 0; i < a_json.size(); ++i) {
+        const char c = a_json[i];
+        if (c == '"') {
+            const std::size_t start = ++i;
+            for (; i < a_json.size() && a_json[i] != '"'; ++i) i += a_json[i] == '\\';
+            if (i >= a_json.size()) return {};
+            if (levels.empty() || !levels.back().expectsKey) continue;
+            levels.back().expectsKey = false;
+            levels.back().key = a_json.substr(start, i - start);
+            if (!inBuffer()) continue;
+            named |= levels.back().key == "uri";
+            if (levels.back().key != "byteLength") continue;
+            const std::size_t value = a_json.find_first_not_of(" \t\r\n:", i + 1);
+            if (value == std::string_view::npos) return {};
+            buffer.byteLength = a_json.substr(value, a_json.find_first_of(" \t\r\n,}", value) - value);
+        } else if (c == '{' || c == '[') {
+            levels.push_back({c, c == '{'});
+            if (inBuffer() && c == '{') {
+                buffer = {.open = i + 1};
+                named = false;
+            }
+        } else if (c == '}' || c == ']') {
+            if (levels.empty() || levels.back().kind != (c == '}' ? '{' : '[')) return {};
+            if (c == '}' && inBuffer() && !named) found.push_back(buffer);
+            levels.pop_back();
+        } else if (c == ',' && !levels.empty()) {
+            levels.back().expectsKey = levels.back().kind == '{';
+        }
+    }
+    return levels.empty() ? found : std::vector<Unnamed>();
+}
 
 std::uint32_t Word(std::string_view a_bytes, std::size_t a_at) {
     std::uint32_t word = 0;
@@ -50,19 +101,21 @@ GlbChunks::GlbChunks(std::string& a_bytes) {
 }
 
 std::string GlbChunks::NamedJson() {
-    nlohmann::json json = nlohmann::json::parse(m_json, nullptr, false);
-    if (json.is_discarded() || !json.contains("buffers") || !json["buffers"].is_array() || m_bin.empty()) {
-        // The parser gives the reason.
-        return std::string(m_json);
+    if (m_bin.empty()) return std::string(m_json);
+    std::string named;
+    std::size_t copied = 0;
+    for (const Unnamed& buffer : FindUnnamedBuffers(m_json)) {
+        std::size_t length = 0;
+        const char* const end = buffer.byteLength.data() + buffer.byteLength.size();
+        const auto [last, error] = std::from_chars(buffer.byteLength.data(), end, length);
+        // Without a length that can be read, the buffer is left for the parser to refuse.
+        if (buffer.byteLength.empty() || error != std::errc() || last != end) continue;
+        named.append(m_json.substr(copied, buffer.open - copied));
+        named.append(Format("\"uri\": \"{0}{1}\", ", k_bufferName, m_lengths.size()));
+        copied = buffer.open;
+        m_lengths.push_back(length);
     }
-    for (nlohmann::json& buffer : json["buffers"]) {
-        if (!buffer.is_object() || buffer.contains("uri")) continue;
-        const auto length = buffer.find("byteLength");
-        if (length == buffer.end() || !length->is_number_unsigned()) continue;
-        m_lengths.push_back(length->get<std::size_t>());
-        buffer["uri"] = std::string(k_bufferName) + std::to_string(m_lengths.size() - 1);
-    }
-    return json.dump();
+    return named.append(m_json.substr(copied));
 }
 
 tinygltf::FsCallbacks GlbChunks::Callbacks() {
