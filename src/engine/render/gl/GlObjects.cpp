@@ -20,7 +20,12 @@ constexpr Functions k_functions[] = {{glGenBuffers, glDeleteBuffers},
 }  // namespace
 
 GlName::~GlName() {
+    Reset();
+}
+
+void GlName::Reset() {
     if (m_name != 0) k_functions[static_cast<int>(m_kind)].destroy(1, &m_name);
+    m_name = 0;
 }
 
 unsigned GlName::Get() {

@@ -17,6 +17,8 @@ public:
 
     /// Made at the first call.
     unsigned Get();
+    /// Lets go of the object; the next Get makes another.
+    void Reset();
 
 private:
     Kind m_kind;

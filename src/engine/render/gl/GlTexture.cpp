@@ -29,19 +29,46 @@ private:
 /// Rows go up a band at a time, so that turning a large picture upside down takes no copy of all of it.
 constexpr int k_bandRows = 64;
 
-GLenum FormatOf(const Bitmap& a_picture) {
-    return a_picture.GetChannels() == Bitmap::Channels::Gray ? GL_LUMINANCE : GL_RGBA;
+/// Where a picture's levels go, and in what form its pixels are sent there.
+struct Destination {
+    GLenum target = GL_TEXTURE_2D;
+    /// Whether room for every level was set aside at once, which a picture with mip maps has; each level is then
+    /// only filled in.
+    bool stored = false;
+
+    GLenum FormatOf(const Bitmap& a_picture) const {
+        if (a_picture.GetChannels() == Bitmap::Channels::Rgba) return GL_RGBA;
+        return stored ? GL_RED : GL_LUMINANCE;
+    }
+};
+
+/// Sets aside a picture and all its levels in one block. Built up a level at a time instead, the driver would hold
+/// the levels apart and then copy them together. A grey picture is kept as red, and reads as grey.
+void StoreLevels(GLenum a_kind, IVec2 a_size, Bitmap::Channels a_channels) {
+    const auto levels = static_cast<GLsizei>(std::bit_width(static_cast<unsigned>(std::max(a_size.x, a_size.y))));
+    const bool gray = a_channels == Bitmap::Channels::Gray;
+    glTexStorage2D(a_kind, levels, gray ? GL_R8 : GL_RGBA8, a_size.x, a_size.y);
+    if (!gray) return;
+    glTexParameteri(a_kind, GL_TEXTURE_SWIZZLE_G, GL_RED);
+    glTexParameteri(a_kind, GL_TEXTURE_SWIZZLE_B, GL_RED);
+    glTexParameteri(a_kind, GL_TEXTURE_SWIZZLE_A, GL_ONE);
 }
 
-void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst, GLint a_level = 0) {
-    const GLenum format = FormatOf(a_face);
+void UploadFace(const Destination& a_to, const Bitmap& a_face, bool a_bottomFirst, GLint a_level = 0) {
+    const GLenum format = a_to.FormatOf(a_face);
     const IVec2 size = a_face.Size();
     const std::span<const std::uint8_t> rows = a_face.Bytes();
     if (!a_bottomFirst || size.y <= 0) {
-        glTexImage2D(a_target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, rows.data());
+        if (a_to.stored) {
+            glTexSubImage2D(a_to.target, a_level, 0, 0, size.x, size.y, format, GL_UNSIGNED_BYTE, rows.data());
+        } else {
+            glTexImage2D(a_to.target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, rows.data());
+        }
         return;
     }
-    glTexImage2D(a_target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    if (!a_to.stored) {
+        glTexImage2D(a_to.target, a_level, format, size.x, size.y, 0, format, GL_UNSIGNED_BYTE, nullptr);
+    }
     const std::size_t stride = rows.size() / static_cast<std::size_t>(size.y);
     std::vector<std::uint8_t> band(stride * static_cast<std::size_t>(std::min(k_bandRows, size.y)));
     for (int bottom = 0; bottom < size.y; bottom += k_bandRows) {
@@ -51,16 +78,16 @@ void UploadFace(GLenum a_target, const Bitmap& a_face, bool a_bottomFirst, GLint
             std::copy_n(rows.begin() + static_cast<std::ptrdiff_t>(fromTop * stride), stride,
                         band.begin() + static_cast<std::ptrdiff_t>(row * stride));
         }
-        glTexSubImage2D(a_target, a_level, 0, bottom, size.x, count, format, GL_UNSIGNED_BYTE, band.data());
+        glTexSubImage2D(a_to.target, a_level, 0, bottom, size.x, count, format, GL_UNSIGNED_BYTE, band.data());
     }
 }
 
 /// Sends the levels below a_level, from a_index down to one pixel.
-void UploadLevelsBelow(GLenum a_target, const Bitmap& a_level, bool a_bottomFirst, GLint a_index = 1) {
+void UploadLevelsBelow(const Destination& a_to, const Bitmap& a_level, bool a_bottomFirst, GLint a_index = 1) {
     if (a_level.Size() == IVec2(1)) return;
     Bitmap level = MipLevels::Halved(a_level);
     for (;; ++a_index) {
-        UploadFace(a_target, level, a_bottomFirst, a_index);
+        UploadFace(a_to, level, a_bottomFirst, a_index);
         if (level.Size() == IVec2(1)) return;
         level = MipLevels::Halved(level);
     }
@@ -70,7 +97,12 @@ void UploadLevelsBelow(GLenum a_target, const Bitmap& a_level, bool a_bottomFirs
 /// if it has them, from the level below that the bands built on the way.
 void UploadBands(const Texture& a_texture, bool a_mipMaps) {
     const IVec2 size = a_texture.Size();
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    const Destination to{.stored = a_mipMaps};
+    if (a_mipMaps) {
+        StoreLevels(GL_TEXTURE_2D, size, Bitmap::Channels::Rgba);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     const std::size_t stride = static_cast<std::size_t>(size.x) * 4;
     std::vector<std::uint8_t> band;
     std::optional<MipLevels::BandHalver> below;
@@ -87,8 +119,8 @@ void UploadBands(const Texture& a_texture, bool a_mipMaps) {
         if (below) below->Add(a_firstRow, a_rows);
     });
     if (!below) return;
-    UploadFace(GL_TEXTURE_2D, below->Level(), true, 1);
-    UploadLevelsBelow(GL_TEXTURE_2D, below->Level(), true, 2);
+    UploadFace(to, below->Level(), true, 1);
+    UploadLevelsBelow(to, below->Level(), true, 2);
 }
 
 }  // namespace
@@ -130,21 +162,28 @@ void GlTexture::Upload(const Texture& a_texture) {
     // Made here, the levels cost no drawing; a sampler that asks for levels the texture does not have gets them drawn.
     const bool mipMaps = a_texture.GetSampling().mipMaps;
     m_mipMapsStale = !mipMaps;
+    // Room set aside for good cannot be set aside again.
+    if (std::exchange(m_stored, false)) m_texture.Reset();
     if (a_texture.ReadsBands()) {
         m_kind = GL_TEXTURE_2D;
         glBindTexture(m_kind, m_texture.Get());
         UploadBands(a_texture, mipMaps);
+        m_stored = mipMaps;
         return;
     }
-    const bool cube = a_texture.Faces().size() == Cubemap::k_faceCount;
+    const std::span<const Bitmap> faces = a_texture.Faces();
+    const bool cube = faces.size() == Cubemap::k_faceCount;
     m_kind = cube ? GL_TEXTURE_CUBE_MAP : GL_TEXTURE_2D;
     glBindTexture(m_kind, m_texture.Get());
-    GLenum target = cube ? GL_TEXTURE_CUBE_MAP_POSITIVE_X : GL_TEXTURE_2D;
+    Destination to{.target = cube ? GLenum{GL_TEXTURE_CUBE_MAP_POSITIVE_X} : GLenum{GL_TEXTURE_2D},
+                   .stored = mipMaps && !faces.empty()};
+    if (to.stored) StoreLevels(m_kind, faces.front().Size(), faces.front().GetChannels());
+    m_stored = to.stored;
     // GL wants the bottom row first, except in a cubemap.
-    for (const Bitmap& face : a_texture.Faces()) {
-        UploadFace(target, face, !cube);
-        if (mipMaps) UploadLevelsBelow(target, face, !cube);
-        ++target;
+    for (const Bitmap& face : faces) {
+        UploadFace(to, face, !cube);
+        if (mipMaps) UploadLevelsBelow(to, face, !cube);
+        ++to.target;
     }
     a_texture.ReleasePixels();
 }

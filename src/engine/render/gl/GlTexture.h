@@ -41,4 +41,5 @@ private:
     bool m_hasDepth = false;
     bool m_unresolved = false;
     bool m_mipMapsStale = false;
+    bool m_stored = false;  ///< whether the texture's room was set aside once for all its levels
 };
