@@ -48,7 +48,7 @@ RaceSession::RaceSession(const HeadlessHost::Options& a_options) : m_player(a_op
     RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
     DeviceQuality::SetQuality(DeviceQuality::Quality::High);
     // As a player sees it before choosing a race, so that loading a track does not count what the menus set up.
-    m_player.StepAndLook();
+    DrawAFrame();
 }
 
 RaceManager& RaceSession::Race() {
@@ -66,8 +66,16 @@ double RaceSession::Load(const TrackReference& a_track) {
         },
         "the track and its scenery");
     // Its first frame on screen builds the scenery's programs and hands its meshes to the driver.
-    m_player.StepAndLook();
+    DrawAFrame();
     return SteadySeconds() - start;
+}
+
+void RaceSession::DrawAFrame() {
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.SetDrawsFrames(true);
+    m_player.Step();
+    WaitForTheFrame();
+    renderer.SetDrawsFrames(false);
 }
 
 void RaceSession::Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch) {

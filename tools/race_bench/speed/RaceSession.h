@@ -29,6 +29,9 @@ public:
     void Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch);
 
 private:
+    /// One frame, drawn and waited for, as a player would see it.
+    void DrawAFrame();
+
     ErrorWatch m_errors;
     Player m_player;
 };
