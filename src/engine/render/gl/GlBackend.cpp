@@ -21,6 +21,12 @@ namespace {
 /// level's models.
 constexpr std::size_t k_letGoToReturn = 4 << 20;
 
+/// The software renderer shades a pass only once it has been handed over, and then on all its threads while the next
+/// is sent. A texture's pass is handed over in parts of about this many triangles, so that its shading starts while
+/// the rest is still being sent; fewer would cost more in handing over than they save. The window's pass is left whole,
+/// since handing it over may also show it.
+constexpr std::size_t k_trianglesToHandOver = 2500;
+
 void Switch(GLenum a_capability, bool a_on) {
     a_on ? glEnable(a_capability) : glDisable(a_capability);
 }
@@ -335,6 +341,8 @@ private:
             glBindFramebuffer(GL_FRAMEBUFFER, 0);
         }
         glViewport(0, 0, a_pass.size.x, a_pass.size.y);
+        m_handsOver = m_info.isSoftware && a_pass.target;
+        m_trianglesHeld = 0;
         m_state.reset();
         ApplyState({});
         ApplyScissor(std::nullopt);
@@ -362,6 +370,11 @@ private:
         ApplyStencil(a_draw.stencil);
         glFrontFace(a_draw.mirrored ? GL_CCW : GL_CW);
         a_draw.mesh->Draw(a_draw.run);
+        if (!m_handsOver) return;
+        m_trianglesHeld += a_draw.run.indexCount / 3;
+        if (m_trianglesHeld < k_trianglesToHandOver) return;
+        glFlush();
+        m_trianglesHeld = 0;
     }
 
     GLuint SamplerFor(const Sampling& a_sampling) {
@@ -411,6 +424,8 @@ private:
     std::size_t m_letGo = 0;  ///< bytes of geometry, since memory was last handed back
     std::map<Sampling, GlName> m_samplers;
     std::optional<ShaderPass> m_state;
+    bool m_handsOver = false;         ///< whether this pass goes to the driver in parts
+    std::size_t m_trianglesHeld = 0;  ///< by the driver since it last had a part
 
     // What the frame has asked for and not yet had. Outside a held frame each call is done at once.
     bool m_holding = false;
