@@ -51,7 +51,8 @@ Samples<float> SampleDistances(float a_carDistance, float a_trackLength, bool a_
     }
     distances.back() = a_carDistance + k_framingCameraSampleCount * k_framingCameraSampleSpacing;
     if (!a_looped) {
-        for (float& distance : distances) distance = std::min(distance, a_trackLength);
+        const float end = std::nextafter(a_trackLength, 0.0f);
+        for (float& distance : distances) distance = std::min(distance, end);
     }
     return distances;
 }

@@ -16,7 +16,8 @@ inline constexpr float k_offscreenCull = 0.2f;               ///< share of the s
 template <class T>
 using Samples = std::array<T, k_framingCameraSampleCount + 2>;
 
-/// The marks are fixed on the track, so that they do not swim as the car moves.
+/// The marks are fixed on the track, so that they do not swim as the car moves. On a track that does not loop they stop
+/// at its end, just short of its length, which the track would take round to its start.
 Samples<float> SampleDistances(float a_carDistance, float a_trackLength, bool a_looped);
 
 /// From the car, which is the first sample, to the centre of a box that grows along the road until it has the given

@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "presentation/StagedRace.h"
 #include "presentation/cameras/CameraController.h"
+#include "presentation/cameras/RoadFraming.h"
 #include "race/track/RaceTrackList.h"
 
 namespace {
@@ -51,6 +52,19 @@ TEST_F(CameraRigTest, TheFramingShowsTheCarAndTheRoadAheadAtAnyWindowShape) {
             return CarIsOutOfView() || !IsInView(track.GetPositionFromTrackDistance(ahead));
         })) << width
             << " wide, at " << Car().RaceTimer();
+    }
+}
+
+TEST_F(CameraRigTest, NearTheEndOfATrackThatDoesNotLoopTheFramingLooksAtItsEndAndNotItsStart) {
+    StartRace("CloverRun");
+    const RaceTrack& track = *m_manager.CurrentTrack();
+    ASSERT_FALSE(track.IsTrackLooped());
+    const RaceTrackSegment& last = *track.GetTrackSegment(track.NumTrackSegments() - 1);
+    const Vec3 end = last.GetRacingLinePointFromSegmentDistance(last.TrackLength());
+    for (const float left : {30.0f, 1.0f}) {
+        const auto distances =
+            RoadFraming::SampleDistances(track.TrackLength() - left, track.TrackLength(), track.IsTrackLooped());
+        EXPECT_LT(glm::distance(track.GetPositionFromTrackDistance(distances.back()), end), 0.01f) << left;
     }
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <vector>
 
 #include "presentation/cameras/CameraFollow.h"
@@ -11,7 +12,7 @@ TEST(RoadFraming, SamplesTheNextMarksAndStopsAtTheEndOfAnOpenTrack) {
     EXPECT_EQ(std::vector(onMark.begin(), onMark.begin() + 3), (std::vector{12.0f, 12.5f, 13.0f}));
     const auto between = RoadFraming::SampleDistances(80.25f, 100.0f, true);
     EXPECT_EQ(std::vector(between.end() - 2, between.end()), (std::vector{120.0f, 120.25f}));
-    EXPECT_EQ(RoadFraming::SampleDistances(80.25f, 100.0f, false).back(), 100.0f);
+    EXPECT_EQ(RoadFraming::SampleDistances(80.25f, 100.0f, false).back(), std::nextafter(100.0f, 0.0f));
 }
 
 TEST(RoadFraming, CentresOnAsMuchRoadAsFits) {
