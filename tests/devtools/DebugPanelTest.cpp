@@ -6,6 +6,7 @@
 #include "devtools/panel/DebugMemoryInfo.h"
 #include "devtools/panel/DebugPanel.h"
 #include "engine/canvas/events/UIEvents.h"
+#include "engine/core/Memory.h"
 
 using testing::Contains;
 using testing::ElementsAre;
@@ -161,6 +162,29 @@ TEST(DebugMemoryInfo, ChoosesItsUnit) {
     const std::pair<std::int64_t, std::string> cases[] = {
         {1023, "1023B"}, {1536, "0001KB"}, {(1 << 20) - 1, "1023KB"}, {3 << 20, "3.00MB"}, {5LL << 30, "5120.00MB"}};
     for (const auto& [bytes, text] : cases) EXPECT_EQ(DebugMemoryInfo::UsedMemoryText(bytes), "Used Memory: " + text);
+}
+
+TEST_F(DebugPanelTest, MemoryShowsTheTimeBetweenTheLastTwoHandBacksOfFreedMemory) {
+    MakePanel();
+    Spawn(R"({"DebugMemoryInfo": {}})");
+    Open();
+    PressGui("Memory");
+    const auto shown = [] {
+        const auto labels = GuiLabels();
+        const auto line = std::ranges::find_if(labels, [](const std::string& a_label) {
+            return a_label.starts_with("Seconds since last Garbage Collection: ");
+        });
+        return line == labels.end() ? "" : line->substr(line->rfind(' ') + 1);
+    };
+    EXPECT_EQ(shown(), "0.00");
+    Memory::ReturnFreed();
+    Step();
+    const std::string first = shown();
+    RunFor(1.5);
+    EXPECT_EQ(shown(), first) << "until the next one";
+    Memory::ReturnFreed();
+    Step();
+    EXPECT_NEAR(std::stod(shown()), 1.5, 0.05);
 }
 
 class FPSCounterTest : public DevToolsTest {};

@@ -2,11 +2,11 @@
 
 #include <fstream>
 
-#include <malloc.h>
 #include <unistd.h>
 
 #include "devtools/gui/Gui.h"
 #include "engine/core/Format.h"
+#include "engine/core/Memory.h"
 #include "engine/scene/Time.h"
 
 REGISTER_TYPE(DebugMemoryInfo);
@@ -31,10 +31,19 @@ std::string DebugMemoryInfo::UsedMemoryText(std::int64_t a_bytes) {
     return Format("Used Memory: {0:F2}MB", static_cast<double>(kilobytes) / k_kilobyte);
 }
 
+void DebugMemoryInfo::OnStart() {
+    DebugPanelSection::OnStart();
+    m_gcCountStopwatch = Time::Real();
+}
+
 void DebugMemoryInfo::RenderDebugPanel() {
     Gui::Label(UsedMemoryText(ResidentBytes()));
-    // The time between the last two collections, of which there are none.
-    Gui::Label(Format("Seconds since last Garbage Collection: {0:F2}", 0.0f));
+    if (const std::int64_t count = Memory::ReturnedCount(); count != m_gcCount) {
+        m_gcCount = count;
+        m_millisecondsSinceLastGC = RoundToInt((Time::Real() - m_gcCountStopwatch) * 1000.0);
+        m_gcCountStopwatch = Time::Real();
+    }
+    Gui::Label(Format("Seconds since last Garbage Collection: {0:F2}", m_millisecondsSinceLastGC / 1000.0f));
     Gui::Row({}, [this] {
         if (Gui::Button("Measure")) Measure();
         Gui::Label(Format("Base level garbage collect: {0:0.00}ms", m_gcMilliseconds));
@@ -43,8 +52,8 @@ void DebugMemoryInfo::RenderDebugPanel() {
 
 void DebugMemoryInfo::Measure() {
     constexpr int k_passes = 100;
-    malloc_trim(0);
+    Memory::ReturnFreed();
     const double start = Time::Real();
-    for (int i = 0; i < k_passes; ++i) malloc_trim(0);
+    for (int i = 0; i < k_passes; ++i) Memory::ReturnFreed();
     m_gcMilliseconds = static_cast<float>((Time::Real() - start) * 1000.0 / k_passes);
 }

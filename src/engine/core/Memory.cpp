@@ -1,5 +1,6 @@
 #include "engine/core/Memory.h"
 
+#include <atomic>
 #include <cstdint>
 
 #include <malloc.h>
@@ -10,6 +11,8 @@ namespace {
 
 /// More than a frame's churn, and well short of a level.
 constexpr int k_keptFreeBytes = 32 << 20;
+
+std::atomic<std::int64_t> g_returns = 0;
 
 }  // namespace
 
@@ -27,4 +30,9 @@ void Memory::ReturnUnread(void* a_block, std::size_t a_bytes) {
 
 void Memory::ReturnFreed() {
     malloc_trim(0);
+    ++g_returns;
+}
+
+std::int64_t Memory::ReturnedCount() {
+    return g_returns;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 /// When freed memory goes back to the system.
 ///
@@ -17,5 +18,7 @@ void ReturnUnread(void* a_block, std::size_t a_bytes);
 /// Hands back every whole page that is free now. Takes up to a few milliseconds, so only between levels, and once a
 /// level's models have gone to the renderer.
 void ReturnFreed();
+/// How many times ReturnFreed has run: what stands in for a count of collections.
+std::int64_t ReturnedCount();
 
 }  // namespace Memory
