@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/canvas/controls/Button.h"
+#include "engine/render/renderers/Renderer.h"
+#include "foundation/inspector/InspectorAttributes.h"
 #include "foundation/utilities/CurveUtils.h"
 #include "foundation/utilities/EasingFunctions.h"
 #include "foundation/utilities/Extensions.h"
@@ -105,3 +108,24 @@ TEST(Comparisons, NameWhatChanged) {
 }
 
 }  // namespace
+
+TEST(LimitToTypeList, ListsWhatFitsEachListedTypeInTheRegistersOrderOnceForEach) {
+    using enum LimitToTypeListOptions;
+    const TypeInfo* control = &TypeOf<Control>();
+    const TypeInfo* button = &TypeOf<Button>();
+    EXPECT_TRUE(LimitToTypeList(SpecifiedAndDerived, {}).ValidTypes().empty());
+    EXPECT_EQ(LimitToTypeList(SpecifiedOnly, {button, control}).ValidTypes(), (std::vector{button, control}));
+
+    const LimitToTypeList controls(SpecifiedAndDerived, {control});
+    const auto& types = controls.ValidTypes();
+    EXPECT_THAT(types, testing::IsSupersetOf({control, button}));
+    EXPECT_TRUE(std::ranges::all_of(types, [](const TypeInfo* a_type) { return a_type->IsA(typeid(Control)); }));
+    EXPECT_TRUE(std::ranges::is_sorted(types, {}, &TypeInfo::Name)) << "a button comes before its base";
+
+    std::vector<const TypeInfo*> both = types;
+    std::ranges::copy(LimitToTypeList(SpecifiedAndDerived, {button}).ValidTypes(), std::back_inserter(both));
+    EXPECT_EQ(LimitToTypeList(SpecifiedAndDerived, {control, button}).ValidTypes(), both);
+
+    // Data cannot name this base, which therefore comes first.
+    EXPECT_EQ(LimitToTypeList(SpecifiedAndDerived, {&TypeOf<Renderer>()}).ValidTypes().front(), &TypeOf<Renderer>());
+}

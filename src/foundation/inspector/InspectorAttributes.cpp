@@ -1,5 +1,8 @@
 #include "foundation/inspector/InspectorAttributes.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "engine/core/data/Fields.h"
 
 namespace {
@@ -14,11 +17,12 @@ std::vector<std::pair<const std::type_info*, std::type_index>>& Annotations() {
 LimitToTypeList::LimitToTypeList(LimitToTypeListOptions a_options, const std::vector<const TypeInfo*>& a_validTypes) {
     if (a_options == LimitToTypeListOptions::SpecifiedOnly) m_typeList = a_validTypes;
     if (a_options != LimitToTypeListOptions::SpecifiedAndDerived) return;
+    const std::vector<const TypeInfo*> registered = TypeRegistry::All();
     for (const TypeInfo* listed : a_validTypes) {
-        m_typeList.push_back(listed);
-        for (const TypeInfo* type : TypeRegistry::All()) {
-            if (type != listed && type->IsA(listed->Type())) m_typeList.push_back(type);
-        }
+        // Where it stands among the rest, or first when data may not name it.
+        if (std::ranges::find(registered, listed) == registered.end()) m_typeList.push_back(listed);
+        std::ranges::copy_if(registered, std::back_inserter(m_typeList),
+                             [listed](const TypeInfo* a_type) { return a_type->IsA(listed->Type()); });
     }
 }
 
