@@ -63,6 +63,19 @@ TEST_F(GatedControls, PlacedButtonFindsItsScreenAndIsDeafInTheLockoutAndWhileTha
     EXPECT_EQ(screen.TakeNotes(), "");
 }
 
+TEST_F(GatedControls, CustomActionGivenWhileHiddenSurvivesTheButtonsFirstShowing) {
+    Show(Square("Hidden", 0, R"("CanvasGroup": {})"));
+    SceneObject& hidden = Get("Hidden").Object();
+    hidden.SetActive(false);
+    KelvoButton& button = hidden.AddComponent<KelvoButton>();
+    int clicks = 0;
+    button.SetCustomAction([&clicks] { ++clicks; });
+    hidden.SetActive(true);
+    Settle();
+    Tap("Hidden");
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(GatedControls, ButtonOutsideAScreenRoutesTheActionThatHoldsWhenItsDelayEnds) {
     Show(Square("Go", 0, R"("KelvoButton": {"m_delayActionBy": 0.2, "m_hapticFeedback": "Success",
         "m_actionType": "OnBackButton", "m_disabledActionType": "OpenPopup", "m_disabledTargetPopup": "GenericInfo"})"));

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/host/FixedDevice.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/Arithmetic.h"
 #include "game/career/CareerTest.h"
@@ -15,6 +16,24 @@ TEST(TextHash, MatchesKnownValues) {
     EXPECT_EQ(TextHash(""), 371857150);
     EXPECT_EQ(TextHash("0"), 372029326);
     EXPECT_EQ(TextHash("1"), 372029325);
+}
+
+TEST_F(GameRoot, AFirstStartChoosesTheDifficultyByTheVendorIdentifierAndLaterStartsKeepIt) {
+    // The vendor identifier is the digest of the install's; the hashes of these digests are even and odd, of both
+    // signs.
+    const std::pair<const char*, bool> cases[] = {{"one", true}, {"three", true}, {"abc", false}, {"abe", false}};
+    for (const auto& [install, easy] : cases) {
+        Restart();
+        KelvoPlayerPrefs::DeleteAll();
+        FixedDevice::Install().facts.installIdentifier = install;
+        ASSERT_TRUE(Scenes::Current().Load("MainScene"));
+        EXPECT_EQ(Game::IsEasyDifficulty(), easy) << install;
+
+        Restart();
+        FixedDevice::Install().facts.installIdentifier = easy ? "abc" : "one";
+        ASSERT_TRUE(Scenes::Current().Load("MainScene"));
+        EXPECT_EQ(Game::IsEasyDifficulty(), easy) << install << ", started again";
+    }
 }
 
 TEST_F(GameRoot, KeepsTheCarAndItsUpgradesAndFallsBackFromABadCar) {
