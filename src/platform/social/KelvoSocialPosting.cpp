@@ -62,8 +62,11 @@ void KelvoSocial::WipeLocalAchievementCache() const {
 
 bool KelvoSocial::PostScreenShot(const std::string& a_status, ESocialProvider a_providers) {
     const auto onTaken = [this, a_status, providers = Active(a_providers)](bool a_taken) {
-        if (!a_taken) return PostFail(providers);
-        Post(a_status, ScreenShotPath(), providers);
+        if (a_taken) return static_cast<void>(Post(a_status, ScreenShotPath(), providers));
+        // The feed takes no picture, so it goes ahead; the share sheet would offer the last post's picture, so it
+        // fails.
+        KelvoCore::Log("KelvoSocial.Post...");
+        Publish(a_status, std::nullopt, providers);
     };
     KelvoCore::TakeScreenshot(std::string(k_sScreenShotFilename), k_maxScreenShotBytes, {this, onTaken},
                               k_screenShotFactor);
@@ -85,7 +88,8 @@ bool KelvoSocial::Post(const std::string& a_status, const Path& a_pathToImage, E
 
 bool KelvoSocial::PostImage(const std::string& a_status, std::string_view a_bytes, ESocialProvider a_providers) {
     const ESocialProvider providers = Active(a_providers);
-    KelvoCore::Log(Format("KelvoSocial.PostImage... {0}/{1}", +providers, +m_eProvidersActive));
+    KelvoCore::Log(
+        Format("KelvoSocial.PostImage... {0}/{1}", ProviderText(providers), ProviderText(m_eProvidersActive)));
     return Publish(a_status, providers & k_eShare ? WriteImage(ScreenShotPath(), a_bytes) : std::nullopt, providers);
 }
 

@@ -1,6 +1,50 @@
 #include "platform/social/SocialUser.h"
 
+#include <algorithm>
+#include <bit>
+
 #include "platform/social/KelvoSocial.h"
+
+namespace {
+
+using Provider = std::pair<SocialProviders::ESocialProvider, std::string_view>;
+
+constexpr Provider k_providers[] = {
+    {SocialProviders::k_eNone, "k_eNone"},
+    {SocialProviders::k_eUnassigned, "k_eUnassigned"},
+    {SocialProviders::k_eSocialNetwork, "k_eSocialNetwork"},
+    {SocialProviders::k_eReserved4, "k_eReserved4"},
+    {SocialProviders::k_eReserved8, "k_eReserved8"},
+    {SocialProviders::k_eReserved16, "k_eReserved16"},
+    {SocialProviders::k_eGameServices, "k_eGameServices"},
+    {SocialProviders::k_eShare, "k_eShare"},
+    {SocialProviders::k_eReserved128, "k_eReserved128"},
+    {SocialProviders::k_eReserved256, "k_eReserved256"},
+    {SocialProviders::k_eReserved512, "k_eReserved512"},
+    {SocialProviders::k_eAll, "k_eAll"},
+};
+
+}  // namespace
+
+std::span<const Provider> SocialProviders::Names() {
+    return k_providers;
+}
+
+std::string SocialProviders::ProviderText(ESocialProvider a_mask) {
+    if (const auto named = std::ranges::find(k_providers, a_mask, &Provider::first); named != std::end(k_providers)) {
+        return std::string(named->second);
+    }
+    std::string text;
+    for (const auto& [bit, name] : k_providers) {
+        if (!std::has_single_bit(static_cast<std::uint32_t>(bit)) || !(a_mask & bit)) continue;
+        if (!text.empty()) text += ", ";
+        text += name;
+        a_mask = a_mask & ~bit;
+    }
+    // Bits that no member names stay a number.
+    if (a_mask != k_eNone) text += (text.empty() ? "" : ", ") + std::to_string(+a_mask);
+    return text;
+}
 
 std::optional<std::string> TextAt(const Json& a_object, std::string_view a_key) {
     const std::string* text = a_object[a_key].AsString();

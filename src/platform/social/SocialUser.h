@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "engine/core/data/Json.h"
 #include "platform/sdk/SocialSdks.h"
@@ -35,6 +38,11 @@ struct SocialProviders {
     friend constexpr ESocialProvider operator~(ESocialProvider a_mask) {
         return static_cast<ESocialProvider>(~+a_mask);
     }
+
+    /// Every member with its name, in order of value.
+    static std::span<const std::pair<ESocialProvider, std::string_view>> Names();
+    /// A member's name, or the names of the members whose bits the mask holds, joined by ", ".
+    static std::string ProviderText(ESocialProvider a_mask);
 };
 
 /// The text of an object's member; nothing when it is missing or of another kind.

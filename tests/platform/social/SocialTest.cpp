@@ -184,6 +184,17 @@ TEST_F(SocialTest, PicturesComeOnlyFromTheWebAndOnlyIfSound) {
     EXPECT_NE(pictured, Social().PlayerUser());
 }
 
+TEST(SocialProviders, AMaskReadsAsTheNamesOfItsBits) {
+    const std::pair<int, std::string_view> cases[] = {{0, "k_eNone"},
+                                                      {2, "k_eSocialNetwork"},
+                                                      {66, "k_eSocialNetwork, k_eShare"},
+                                                      {0x0FFFFFFF, "k_eAll"},
+                                                      {2 | 1 << 20, "k_eSocialNetwork, 1048576"}};
+    for (const auto& [mask, text] : cases) {
+        EXPECT_EQ(KelvoSocial::ProviderText(static_cast<KelvoSocial::ESocialProvider>(mask)), text) << mask;
+    }
+}
+
 TEST_F(SocialTest, AchievementsOnlyGrowAndPostsReportWhatHappened) {
     Social().LogIn(k_eAll);
     Story();
@@ -196,9 +207,9 @@ TEST_F(SocialTest, AchievementsOnlyGrowAndPostsReportWhatHappened) {
     EXPECT_EQ(Story(), "posted64 posted2 ");
     Social().Post("Look", m_host.DataFolder() / "missing.png", k_eShare);
     EXPECT_EQ(Story(), "unposted64 ");
-    Social().PostScreenShot("No graphics here", k_eShare);
+    Social().PostScreenShot("No graphics here", k_eShare | k_eSocialNetwork);
     RunFor(30);
-    EXPECT_EQ(Story(), "unposted64 ");
+    EXPECT_EQ(Story(), "unposted64 posted2 ") << "the feed takes no picture";
 
     Know("network.json", R"({"signedIn": true, "permissions": {"public_profile": "declined"}})");
     Social().SendRequest("Race me", "Challenge", KelvoSocial::EAudienceFilter::k_eAll, k_eAll);
