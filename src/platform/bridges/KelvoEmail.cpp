@@ -42,7 +42,7 @@ std::string KelvoEmail::GetDeviceDetailsMetadata() {
     return ToText({
         {"manufacturer", facts.manufacturer},
         {"model", facts.model},
-        {"device", facts.name},
+        {"device", facts.model},
         {"os", facts.operatingSystem},
         {"cpu", Format("{0}(x{1})", facts.processorType, facts.processorCount)},
         {"gpu", facts.graphics.name},
