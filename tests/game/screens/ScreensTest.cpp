@@ -16,6 +16,7 @@
 #include "game/Game.h"
 #include "game/career/CurrencyManager.h"
 #include "game/career/RaceEventManager.h"
+#include "game/career/StagePayload.h"
 #include "game/screens/UIData.h"
 #include "game/screens/UIUtils.h"
 #include "game/screens/common/UIYesNoPopup.h"
@@ -218,6 +219,37 @@ TEST_F(ScreensTest, AResultsScreenWithoutItsPayloadRecordsNothing) {
     }
     EXPECT_EQ(RaceEventManager::GetRaceEventSaveData()->NumStagesCompleted, 0);
     EXPECT_FALSE(Game::Current().GetTrackSimulation().SimInProgress());
+}
+
+TEST_F(ScreensTest, AStageLeftWhileTheOtherTimesLoadIsNotRecordedWhenTheyCome) {
+    RaceEventManager& career = Game::Current().GetRaceEventManager();
+    career.StartRaceEvent(&Game::Current().GetRaceEventDataList().AllDatas().front());
+    RunFor(2.0);
+    Screens().OpenScreen(ScreenNames::EventLeaderboardScreen, StagePayload{true, 100, 60.0f, 61.0f});
+    ASSERT_TRUE(StepUntil([] { return Game::Current().GetTrackSimulation().SimInProgress(); }));
+    Screens().OpenScreen(ScreenNames::HomeScreen);
+    RunFor(5.0);
+    EXPECT_FALSE(Game::Current().GetTrackSimulation().SimInProgress());
+    EXPECT_EQ(RaceEventManager::GetRaceEventSaveData()->NumStagesCompleted, 0);
+}
+
+TEST_F(ScreensTest, AnEventRacedToItsLastStageButLostThereIsNotComplete) {
+    const RaceEventData& event = Game::Current().GetRaceEventDataList().AllDatas().front();
+    const auto key = [&event](std::string_view a_prefix) { return std::string(a_prefix) + event.Guid().ToString(); };
+    const auto cardShows = [this](std::string_view a_text) {
+        const UIEventScrollerItem* card = OnScreen<UIEventScrollerItem>(ScreenNames::EventSelectScreen).front();
+        const auto texts = card->GetComponentsInChildren<KelvoTextPro>();
+        const bool shown =
+            std::ranges::any_of(texts, [&](const KelvoTextPro* a_label) { return a_label->GetText() == a_text; });
+        Screens().OpenScreen(ScreenNames::HomeScreen);
+        Step(30);
+        return shown;
+    };
+    KelvoPlayerPrefs::SetInt(key(RaceEventManager::k_highestStageInEventPrefsKey), event.NumStages());
+    EXPECT_TRUE(cardShows("BEST STAGE"));
+    EXPECT_FALSE(cardShows("COMPLETE"));
+    KelvoPlayerPrefs::SetInt(key(RaceEventManager::k_bestFinishInEventPrefsKey), 2);
+    EXPECT_TRUE(cardShows("COMPLETE"));
 }
 
 TEST_F(ScreensTest, OnlyTheFirstEventAndThoseAfterAWinAreOpen) {

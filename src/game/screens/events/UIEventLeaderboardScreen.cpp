@@ -70,6 +70,8 @@ void UIEventLeaderboardScreen::Init() {
 
 void UIEventLeaderboardScreen::Close() {
     ForfeitEventPopupClosed = {};
+    // A stage left before the other drivers' times came in, by a forfeit, is not recorded when they do.
+    m_resultsData.reset();
     FTUEScreenBase::Close();
 }
 

@@ -42,12 +42,14 @@ void UIEventScrollerItem::ShowEvent(const RaceEventData& a_event) {
     }
 
     const int bestStage = RaceEventManager::GetBestStageInEvent(a_event);
-    const bool isComplete = bestStage == a_event.NumStages();
+    const int bestFinish = RaceEventManager::GetBestFinishInEvent(a_event);
+    // Knocked out in the last stage, a player has raced every stage but has no finish to show.
+    const bool isComplete = bestStage == a_event.NumStages() && bestFinish > 0;
     m_bestStage->SetText(isComplete ? "COMPLETE" : "BEST STAGE");
     m_completedEventTick->SetEnabled(isComplete);
     if (isComplete) {
         m_bestStageNumber->SetText("");
-        m_bestFinishingPosition->SetText(UIUtils::PositionString(RaceEventManager::GetBestFinishInEvent(a_event)));
+        m_bestFinishingPosition->SetText(UIUtils::PositionString(bestFinish));
     } else if (bestStage != 0) {
         m_bestStageNumber->SetText(ToText(bestStage));
     }
