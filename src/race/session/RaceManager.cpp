@@ -71,7 +71,8 @@ void RaceManager::SetThrottleInput(bool a_state, bool a_force) {
 
 bool RaceManager::TogglePauseRace(bool a_forcePause) {
     if (m_currentState == RaceState::Idle && !a_forcePause) {
-        ForceBackToRaceState(RaceState::Countdown);
+        // A rewind goes on from where it was paused, and counts down when it ends.
+        ForceBackToRaceState(m_isRewindingTime ? RaceState::Racing : RaceState::Countdown);
         return false;
     }
     RaceSound::Current().PlaySFX(RaceSound::Clip::Pause, RaceSound::Group::UI, k_pauseVolume);
@@ -164,6 +165,8 @@ void RaceManager::OnLateUpdate() {
 }
 
 void RaceManager::OnPlayerCarFinished() {
+    // An offer lapses by the race timer, which stops here; and a rewind would undo the finish.
+    WithdrawRewindOffer();
     OnPlayerFinishedRace();
     m_playerCar->SetThrottle(false);
     if (m_ghost) m_ghost->OnFinishedRace();

@@ -156,6 +156,7 @@ private:
     void SetRewindTime();
     void OnPlayerCarSpunOut();
     void LapseRewindOffer();
+    void WithdrawRewindOffer();
     void RewindRaceTime(float a_deltaTime);
 
     Handle<IRaceCameras> m_raceCameras;

@@ -23,13 +23,19 @@ void RaceManager::OnPlayerCarSpunOut() {
 }
 
 void RaceManager::LapseRewindOffer() {
-    if (m_lastPlayerSpinOutTime <= 0.0f) return;
     if (m_playerCar->RaceTimer() <= m_lastPlayerSpinOutTime + m_rewindDecisionWindowDuration) return;
+    WithdrawRewindOffer();
+}
+
+void RaceManager::WithdrawRewindOffer() {
+    if (m_lastPlayerSpinOutTime <= 0.0f) return;
     m_lastPlayerSpinOutTime = k_noSpinOut;
     OnRewindAvailabilityStateChange(false);
 }
 
 void RaceManager::SetRewindTimeState(bool a_rewinding) {
+    // Nothing undoes a finish: it is recorded, and the race would see it twice.
+    if (a_rewinding && m_playerCar && m_playerCar->IsFinished()) return;
     m_isRewindingTime = a_rewinding;
     OnRewindStateChanged(a_rewinding);
     if (m_currentState != RaceState::Racing) return;

@@ -90,3 +90,47 @@ TEST_F(Rewinding, AFinishedOpponentKeepsItsTimeUntilItIsBackBeforeTheLine) {
     EXPECT_FALSE(opponent.IsFinished());
     EXPECT_EQ(opponent.RaceTimer(), 0.0f);
 }
+
+TEST_F(Rewinding, AnOfferEndsAtTheFinishSoThatNoRewindUndoesIt) {
+    WriteAsset("tracks/Short.json", R"({"RaceTrack": {"m_trackArtScene": "Bare", "m_trackWidth": 5,
+        "m_trackSegments": [{"m_length": 60}, {"m_type": "Corner", "m_radius": 5, "m_angle": 120},
+                            {"m_length": 12}, {"m_length": 80}]}})");
+    const auto car = [](int a_stat) {
+        return Format(R"({{"RaceCar": {{"m_driftPivot": "Body Pivot", "m_topSpeedStat": {0}, "m_powerStat": {0}}},
+            "children": [{{"name": "Body Pivot", "MeshRenderer": {{"m_mesh": "Cube", "m_material": "materials/CarPaint"}}}}]}})",
+                      a_stat);
+    };
+    WriteAsset("cars/Peregrine.json", car(100));
+    WriteAsset("cars/Pipit.json", car(0));
+    m_game->car = "Peregrine";
+    int finishes = 0;
+    m_race.OnPlayerFinishedRace.Add([&finishes] { ++finishes; });
+    m_race.StartRace("tracks/Short", Guid("Pipit"), RacerData{.m_drivingStyle = DrivingStyle::Conservative}, Report());
+    Begin();
+    ASSERT_TRUE(SpinOut());
+    ASSERT_TRUE(DriveUntil([this] { return Car().IsFinished(); }));
+    ASSERT_TRUE(Is(RaceState::Racing)) << "the opponent is still on its way";
+    EXPECT_EQ(m_offers, (std::vector{true, false}));
+    m_race.SetRewindTimeState(true);
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    EXPECT_EQ(finishes, 1);
+}
+
+TEST_F(Rewinding, APauseDuringARewindGoesOnWithItAndCountsDownOnlyAtItsEnd) {
+    BeginAlone();
+    ASSERT_TRUE(SpinOut());
+    RunFor(1.0);
+    m_race.SetRewindTimeState(true);
+    RunFor(0.1);
+    const float pausedAt = Car().RaceTimer();
+    EXPECT_TRUE(m_race.TogglePauseRace());
+    RunFor(1.0);
+    EXPECT_EQ(Car().RaceTimer(), pausedAt);
+    EXPECT_FALSE(m_race.TogglePauseRace());
+    EXPECT_TRUE(Is(RaceState::Racing));
+    EXPECT_TRUE(m_race.IsRewindingTime());
+    ASSERT_TRUE(DriveTo(RaceState::Countdown));
+    EXPECT_LT(Car().RaceTimer(), pausedAt);
+    ASSERT_TRUE(DriveTo(RaceState::Racing));
+    EXPECT_FALSE(m_race.IsRewindingTime());
+}
