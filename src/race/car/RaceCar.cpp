@@ -115,7 +115,7 @@ void RaceCar::UpdateCarPhysics(float a_deltaTime, const RaceTrack& a_track, bool
 
     const CarStateData& state = CurrentCarState();
     if (m_steeringTargetMarker) m_steeringTargetMarker->SetPosition(state.currentSteeringTarget);
-    ShowPedals(state.isBraking, m_throttle);
+    ShowPedals(state.isBraking, m_carSim->PedalDown(m_throttle));
     const Vec3 forward = state.physicsRotation * k_forward;
     m_carAngleDelta =
         SignedAngle(std::exchange(m_previousForwardVector, forward), forward, state.physicsRotation * k_up);
@@ -177,9 +177,9 @@ void RaceCar::FadeInCarAudio() {
 
 void RaceCar::CalculateEngineRPM(RaceState a_raceState) {
     if (a_raceState == RaceState::Countdown && m_raceTimer == 0.0f) {
-        RevOutOfGear(m_throttle, Time::Delta());
+        RevOutOfGear(m_carSim->PedalDown(m_throttle), Time::Delta());
     } else if (a_raceState == RaceState::Racing) {
-        if (const int shift = RevInGear(m_throttle, Speed()); shift != 0) ChangeGear(shift);
+        if (const int shift = RevInGear(m_carSim->PedalDown(m_throttle), Speed()); shift != 0) ChangeGear(shift);
     }
 }
 

@@ -17,6 +17,10 @@ public:
     /// Ignores the throttle that it is given, and has no screen to splash.
     void UpdateFullCarSim(float a_timeDelta, const RaceTrack& a_raceTrack, bool a_throttle,
                           const StepListeners& a_listeners) override;
+    /// Its own foot once it may go, and off once it has finished.
+    bool PedalDown(bool a_throttle) const override {
+        return a_throttle && m_foot.Throttle() && !CurrentCarState().finishedRace;
+    }
 
 private:
     AIStats m_currentAIStats;

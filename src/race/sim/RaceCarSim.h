@@ -37,6 +37,8 @@ public:
     /// is always the fixed one.
     virtual void UpdateFullCarSim(float a_timeDelta, const RaceTrack& a_raceTrack, bool a_throttle,
                                   const StepListeners& a_listeners);
+    /// Whether the pedal is down, as a driver and a listener would see it, when the car is given that throttle.
+    virtual bool PedalDown(bool a_throttle) const { return a_throttle; }
     void CalculateCarPhysicsStep(float a_deltaTime, const RaceTrack& a_raceTrack, bool a_throttle,
                                  CarStateData& a_state, const StepListeners& a_listeners);
     static void ApplyDrivingPenalty(CarStateData& a_state, const BaseCarConfigData& a_configData, float a_duration,
