@@ -131,7 +131,7 @@ void RaceCar::UpdateCarPhysics(float a_deltaTime, const RaceTrack& a_track, bool
 float RaceCar::RewindCarPhysics(float a_deltaTime, const RaceTrack& a_track) {
     m_isRewinding = true;
     if (m_ghostReplayData.NumSamples() > 0)
-        m_carSim->SetCurrentCarState(m_ghostReplayData.RewindState(a_deltaTime).state);
+        m_carSim->RestoreCarState(m_ghostReplayData.RewindState(a_deltaTime).state, a_track);
     // The recording runs on past the finish, where the race timer stops: a car keeps its time until it is back before
     // the line, and then has to cross it again.
     m_raceTimer = std::min(m_raceTimer, m_ghostReplayData.SampleTimer());

@@ -92,6 +92,18 @@ void RaceCarSim::CalculateCarPhysicsStep(float a_deltaTime, const RaceTrack& a_r
         AdvanceSegment(a_raceTrack, a_state, a_listeners).GetRacingLineHeightForPosition(a_state.physicsPosition);
 }
 
+void RaceCarSim::RestoreCarState(const CarMotionData& a_carStateData, const RaceTrack& a_track) {
+    SetCurrentCarState(a_carStateData);
+    // A recording keeps the motion only: what follows from it is worked out again, or the wheels would throw up dust
+    // as they did at the spin-out being undone.
+    CarStateData& state = m_carStateData;
+    const bool slides = state.penaltyTimer > 0.0f;
+    state.velocity = state.velocityPrev =
+        (slides ? state.penaltyPhysicsDirection : state.physicsRotation) * k_forward * state.speed;
+    state.isBraking = false;
+    state.currentSurfaceType = a_track.GetSurfaceTypeForPoint(state.physicsPosition, state.currentSegmentIndex);
+}
+
 void RaceCarSim::EnterSurface(const RaceTrack& a_track, CarStateData& a_state, const StepListeners& a_listeners) {
     const RoadSurfaceType surface =
         a_track.GetSurfaceTypeForPoint(a_state.physicsPosition, a_state.currentSegmentIndex);

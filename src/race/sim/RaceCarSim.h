@@ -50,6 +50,8 @@ public:
     float GetSpinOutRiskScore() const;
 
     void SetCurrentCarState(const CarMotionData& a_carStateData) { m_carStateData.CopyFrom(a_carStateData); }
+    /// Puts the car back where it was, moving as it moved then and on the surface under it, for a rewind.
+    void RestoreCarState(const CarMotionData& a_carStateData, const RaceTrack& a_track);
     const CarStateData& CurrentCarState() const { return m_carStateData; }
     /// One step ahead, for the display to move towards.
     const CarStateData& NextCarState() const { return m_nextCarStateData; }

@@ -134,3 +134,14 @@ TEST_F(Rewinding, APauseDuringARewindGoesOnWithItAndCountsDownOnlyAtItsEnd) {
     ASSERT_TRUE(DriveTo(RaceState::Racing));
     EXPECT_FALSE(m_race.IsRewindingTime());
 }
+
+TEST_F(Rewinding, TheRewoundCarMovesAsItDidThenAndNotAsItSpun) {
+    BeginAlone();
+    ASSERT_TRUE(SpinOut());
+    RunFor(0.5);
+    ASSERT_TRUE(Rewind());
+    const CarStateData& state = Car().CurrentCarState();
+    EXPECT_GT(state.speed, 5.0f);
+    EXPECT_LT(glm::distance(state.velocity, state.physicsRotation * k_forward * state.speed), 0.01f);
+    EXPECT_FALSE(state.isBraking);
+}
