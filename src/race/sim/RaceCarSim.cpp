@@ -138,8 +138,10 @@ void RaceCarSim::AimAlongRacingLine(const RaceTrack& a_track, CarStateData& a_st
     for (int visited = 1;; ++visited) {
         const bool runsPast = a_track.GetTrackSegment(index)->GetRacingLinePointForPosition(
             a_state.physicsPosition, m_configData->CarLookAheadDistance(), a_state.currentSteeringTarget);
-        if (!runsPast || visited == count) return;
-        index = index + 1 < count ? index + 1 : 0;
+        // A track that does not loop ends with its last segment: the start lies behind its run-off, not ahead.
+        const bool isLast = index + 1 == count;
+        if (!runsPast || visited == count || (isLast && !a_track.IsTrackLooped())) return;
+        index = isLast ? 0 : index + 1;
     }
 }
 

@@ -140,3 +140,19 @@ TEST_F(RaceTest, SimulatesOnlyTheDriversWhoDidNotRace) {
     Step(40);
     EXPECT_EQ(times, std::vector{TrackSimulation::k_timeLimit});
 }
+
+TEST_F(RaceTest, PastTheFinishOfATrackThatDoesNotLoopTheCarsAimAtItsEnd) {
+    WriteAsset("tracks/Stub.json", R"({"RaceTrack": {"m_trackArtScene": "Bare", "m_trackWidth": 5,
+        "m_trackSegments": [{"m_length": 60}, {"m_type": "Corner", "m_radius": 5, "m_angle": 120},
+                            {"m_length": 40}, {"m_length": 6}]}})");
+    m_race.StartRace("tracks/Stub", Guid("Kestrel"), RacerData{.m_drivingStyle = DrivingStyle::Champion}, Report());
+    Begin();
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    const int runOff = m_race.CurrentTrack()->NumTrackSegments() - 1;
+    for (int step = 0; step < 150; ++step) {
+        Step(1, k_step);
+        for (const RaceCar* car : {&Car(), m_race.AICar()}) {
+            ASSERT_EQ(car->CurrentCarState().currentTrackingSegmentIndex, runOff) << car->Object().Name() << step;
+        }
+    }
+}
