@@ -42,11 +42,7 @@ void RaceCar::OnCreate() {
 }
 
 void RaceCar::OnStart() {
-    if (m_isPlayerCar && DriftPivot()) {
-        const RaceTrack* track = m_raceManager ? m_raceManager->CurrentTrack() : nullptr;
-        m_wheelEffects = std::make_unique<WheelEffects>(DriftPivot()->Object(), m_wheels,
-                                                        track ? track->DefaultSurface() : RoadSurfaceType::Asphalt);
-    }
+    MakeWheelEffects();
     if (SceneObject* body = Rigidbody()) {
         body->SetActive(m_isPlayerCar);
         // It follows the steps, while the car's own object is placed between them.
@@ -55,6 +51,16 @@ void RaceCar::OnStart() {
     }
     ShowPedals(false, m_throttle);
     ResetTyreMarks(m_raceManager ? m_raceManager->TireMarkMaterial() : nullptr);
+}
+
+/// The player's car races on one track after another, and its start-line smoke is of the track's own surface.
+void RaceCar::MakeWheelEffects() {
+    if (!m_isPlayerCar || !DriftPivot()) return;
+    const RaceTrack* track = m_raceManager ? m_raceManager->CurrentTrack() : nullptr;
+    const RoadSurfaceType surface = track ? track->DefaultSurface() : RoadSurfaceType::Asphalt;
+    if (m_wheelEffects && m_wheelEffects->StartSurface() == surface) return;
+    if (m_wheelEffects) m_wheelEffects->Destroy();
+    m_wheelEffects = std::make_unique<WheelEffects>(DriftPivot()->Object(), m_wheels, surface);
 }
 
 void RaceCar::OnDestroy() {
@@ -97,6 +103,8 @@ void RaceCar::ResetCar(Vec3 a_position, Quat a_rotation, const CarStatUpgradesDa
     m_ghostReplayData = GhostReplayData(RaceHost::Current().PlayerCar().guid);
     m_audioComponent = GetComponent<ICarAudio>();
     ResetTyreMarks(nullptr);
+    // Before its first frame the car makes them itself.
+    if (m_wheelEffects) MakeWheelEffects();
 }
 
 void RaceCar::SimulateRaceStartPosition() {

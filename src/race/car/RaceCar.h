@@ -136,6 +136,7 @@ private:
 
     void AimDisplayAt(const CarMotionData& a_next);
     void ShowPedals(bool a_braking, bool a_throttle);
+    void MakeWheelEffects();
     void TurnWheels();
     void PlaceBetweenSteps(const RaceTrack* a_track);
     void LeanBody(Vec3 a_target);

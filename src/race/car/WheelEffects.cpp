@@ -19,7 +19,7 @@ std::string ResourceOf(RoadSurfaceType a_surface) {
 
 WheelEffects::WheelEffects(SceneObject& a_driftPivot, std::span<const Handle<Transform>, k_numWheels> a_wheels,
                            RoadSurfaceType a_startSurface)
-    : m_container(SceneObject::Create("Particles", &a_driftPivot)) {
+    : m_startSurface(a_startSurface), m_container(SceneObject::Create("Particles", &a_driftPivot)) {
     for (std::size_t wheel = 0; wheel < k_numWheels; ++wheel) {
         for (std::size_t surface = 0; surface < m_wheelParticles[wheel].size(); ++surface) {
             const std::string resource = ResourceOf(static_cast<RoadSurfaceType>(surface));

@@ -22,12 +22,15 @@ public:
     /// The slip runs from -1 to 1, and is positive when the car slides to its right.
     void Update(RoadSurfaceType a_surface, float a_alpha, bool a_aboutToStart, float a_slip);
     void Destroy();
+    /// The surface whose smoke the wheels throw up on the start line.
+    RoadSurfaceType StartSurface() const { return m_startSurface; }
 
 private:
     using BySurface = std::array<WheelParticle, static_cast<std::size_t>(RoadSurfaceType::Count)>;
 
     WheelParticle Place(const std::string& a_resource, const Transform* a_wheel) const;
 
+    RoadSurfaceType m_startSurface;
     Handle<SceneObject> m_container;
     std::array<BySurface, k_numWheels> m_wheelParticles;
     WheelParticle m_wheelParticlesStartlineLeft;

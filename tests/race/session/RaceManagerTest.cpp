@@ -156,3 +156,28 @@ TEST_F(RaceTest, PastTheFinishOfATrackThatDoesNotLoopTheCarsAimAtItsEnd) {
         }
     }
 }
+
+TEST_F(RaceTest, TheStartLineSmokeIsOfEachTracksOwnSurface) {
+    for (const char* surface : {"Asphalt", "Dirt"}) {
+        WriteAsset(Format("resources/Wheel_{0}StartLeft.json", surface), Format(R"({{"name": "{0}Start"}})", surface));
+    }
+    WriteAsset("cars/Pipit.json", R"({"RaceCar": {"m_driftPivot": "Body Pivot"}, "children": [{"name": "Body Pivot",
+        "children": [{"name": "Pipit", "children": [{"name": "VisualWheels", "children": [
+            {"name": "WheelFL"}, {"name": "WheelFR"}, {"name": "WheelRL"}, {"name": "WheelRR"}]}]}]}]})");
+    WriteAsset("tracks/Dusty.json", R"({"RaceTrack": {"m_trackArtScene": "Bare", "m_trackWidth": 5,
+        "m_defaultSurface": "Dirt", "m_trackSegments": [{"m_length": 60}, {"m_length": 40}]}})");
+    const auto smoke = [this] {
+        std::vector<std::string> names;
+        for (const Transform* part : Car().GetComponentsInChildren<Transform>(true)) {
+            if (part->Object().Name().ends_with("Start(Clone)")) names.push_back(part->Object().Name());
+        }
+        return names;
+    };
+    m_race.StartRace("tracks/Dusty", Report());
+    Begin();
+    RunFor(0.5);
+    EXPECT_EQ(smoke(), std::vector<std::string>{"DirtStart(Clone)"});
+    BeginAlone();
+    RunFor(0.5);
+    EXPECT_EQ(smoke(), std::vector<std::string>{"AsphaltStart(Clone)"});
+}
