@@ -11,6 +11,12 @@ namespace {
 
 constexpr float k_step = Clock::k_fixedDeltaTime;
 constexpr float k_lookAheadStep = 6.0f * k_step;
+
+/// Along its heading, or the way it slides during a penalty.
+Vec3 VelocityOf(const CarStateData& a_state) {
+    const bool slides = a_state.penaltyTimer > 0.0f;
+    return (slides ? a_state.penaltyPhysicsDirection : a_state.physicsRotation) * k_forward * a_state.speed;
+}
 constexpr float k_driftDecayRate = 2.0f;     ///< share lost per second
 constexpr float k_worstDriftGain = 0.15f;    ///< gained in one step, this gives the longest spin-out
 constexpr float k_washOutTurn = 5.0f;        ///< degrees either way
@@ -97,9 +103,7 @@ void RaceCarSim::RestoreCarState(const CarMotionData& a_carStateData, const Race
     // A recording keeps the motion only: what follows from it is worked out again, or the wheels would throw up dust
     // as they did at the spin-out being undone.
     CarStateData& state = m_carStateData;
-    const bool slides = state.penaltyTimer > 0.0f;
-    state.velocity = state.velocityPrev =
-        (slides ? state.penaltyPhysicsDirection : state.physicsRotation) * k_forward * state.speed;
+    state.velocity = state.velocityPrev = VelocityOf(state);
     state.isBraking = false;
     state.currentSurfaceType = a_track.GetSurfaceTypeForPoint(state.physicsPosition, state.currentSegmentIndex);
 }
@@ -237,7 +241,7 @@ void RaceCarSim::ApplyDrivingPenalty(CarStateData& a_state, const BaseCarConfigD
 void RaceCarSim::Move(float a_deltaTime, CarStateData& a_state) const {
     const bool slides = a_state.penaltyTimer > 0.0f;
     a_state.velocityPrev = a_state.velocity;
-    a_state.velocity = (slides ? a_state.penaltyPhysicsDirection : a_state.physicsRotation) * k_forward * a_state.speed;
+    a_state.velocity = VelocityOf(a_state);
     a_state.physicsPosition += a_state.velocity * a_deltaTime;
     if (slides && a_state.speed > 0.0f) {
         const float elapsed = 1.0f - a_state.penaltyTimer / a_state.penaltyDuration;
