@@ -4,6 +4,7 @@
 
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     void Put(std::string_view a_name, std::string_view a_text) {
         ASSERT_TRUE(Files::Write(m_host.DataFolder() / a_name, a_text));
     }
-    std::optional<std::string> Contents(std::string_view a_name) { return Files::Read(m_host.DataFolder() / a_name); }
+    std::optional<std::string> Contents(std::string_view a_name) { return ReadBack(m_host.DataFolder() / a_name); }
 };
 
 TEST_F(Preferences, TheFileHasAKnownFormAndAnyFaultRejectsItWhole) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,10 +24,13 @@ struct [[nodiscard]] Result {
 enum class Access { Everyone, OwnerOnly };
 
 bool Exists(const Path& a_path);
-/// Nothing when the file is missing or unreadable.
-std::optional<std::string> Read(const Path& a_path);
+/// Nothing when the file is missing or unreadable, is no plain file (a folder, a pipe, a device), or holds more than
+/// a_maxBytes. Each reader bounds its file by what it can hold, so that a file grown by a fault or by hand is refused
+/// at once rather than filling the memory.
+std::optional<std::string> Read(const Path& a_path, std::uintmax_t a_maxBytes);
 /// The one way to write a file: a temporary file is written, synced and renamed over the old one, so a failure at any
-/// point leaves the old file whole. Missing folders are made. Any thread may write.
+/// point leaves the old file whole. Whatever a killed process or a hand left in the temporary's place, folders
+/// included, is cleared first. Missing folders are made. Any thread may write.
 Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
 /// As Write, but on the saving thread while one runs, so that a save never holds up a frame; with none it writes at
 /// once. The bytes are made there too, and the report, if any, is given there. Writes are done in the order asked for,

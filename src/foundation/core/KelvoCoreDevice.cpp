@@ -10,6 +10,7 @@ namespace {
 using StringExtensions::ToLower;
 
 constexpr std::string_view k_deviceIdFile = "deviceid.dat";
+constexpr std::uintmax_t k_maxDeviceIdBytes = 1 << 10;
 
 const DeviceFacts& Facts() {
     return Device::Current().Facts();
@@ -74,7 +75,7 @@ void KelvoCore::LoadDeviceIdentifier() {
         if (!written) return LogError("KelvoCore: could not store the device id. " + written.error, {k_sSystemChannel});
         return LogWarning("KelvoCore: stored new device id to file.", {k_sSystemChannel});
     }
-    const auto stored = Files::Read(file);
+    const auto stored = Files::Read(file, k_maxDeviceIdBytes);
     if (!stored) return LogError("KelvoCore: could not read " + file.string(), {k_sSystemChannel});
     m_deviceId = *stored;
     Log("KelvoCore: retrieved device id from file.", {k_sSystemChannel});

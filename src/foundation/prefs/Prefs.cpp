@@ -17,6 +17,8 @@
 namespace {
 
 constexpr std::size_t k_checkDigits = 8;
+/// The player's store holds a few kilobytes.
+constexpr std::uintmax_t k_maxFileBytes = 1 << 20;
 constexpr std::string_view k_lineBreaks = "\r\n";
 
 char GetTypeCode(const Prefs::Value& a_value) {
@@ -151,7 +153,7 @@ void Prefs::Load() {
     if (!Files::Exists(m_sFilename))
         return KelvoCore::Log(Format("Prefs: database '{0}' does not yet exist so nothing to load.", name));
     try {
-        m_dict = Parse(KelvoSystem::FileReadAllText(m_sFilename));
+        m_dict = Parse(KelvoSystem::FileReadAllText(m_sFilename, k_maxFileBytes));
         m_loaded = true;
         KelvoCore::Log(Format("Prefs: successfully loaded prefs database '{0}' with {1} entries.", name, Count()));
     } catch (const std::runtime_error& error) {

@@ -36,11 +36,16 @@ Vec3 LerpAngles(Vec3 a_from, Vec3 a_to, float a_fraction) {
 std::shared_ptr<GhostReplayData> GhostReplayData::GetTrackGhostData(std::string_view a_trackId, int a_laps) {
     const Path file = BestLaps::GhostFile(a_trackId, a_laps);
     if (!Files::Exists(file)) return nullptr;
+    const std::string name = file.filename().string();
     try {
-        const std::string name = file.filename().string();
-        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(Files::Read(file).value_or(""), name), name));
+        const auto text = Files::Read(file, k_maxFileBytes);
+        if (!text)
+            throw DataError(
+                Format("{0}: it cannot be read whole as a plain file of at most {1} bytes", name, k_maxFileBytes));
+        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
     } catch (const DataError& error) {
-        Log::Warning("GhostReplayData: ignoring the ghost file {0}", error.what());
+        Log::Warning("GhostReplayData: setting aside the ghost file {0}", error.what());
+        Files::SetAside(file);
         return nullptr;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -19,7 +20,11 @@ public:
 
     explicit GhostReplayData(GUID a_carGuid = {}) : m_carGuid(std::move(a_carGuid)) {}
 
-    /// The stored best lap, or null when there is none that can be used.
+    /// The longest file read: about 20 minutes of driving, where a lap takes under a minute and a half. The lists take
+    /// about 30 times their file's size while they are read.
+    static constexpr std::uintmax_t k_maxFileBytes = 8 << 20;
+
+    /// The stored best lap, or null when there is none that can be used. A file that cannot be used is set aside.
     static std::shared_ptr<GhostReplayData> GetTrackGhostData(std::string_view a_trackId, int a_laps);
     /// The file's form, which leaves the states out. Reading throws DataError unless there is a lap to replay.
     static GhostReplayData FromJson(const Json& a_json, std::string a_source);

@@ -2,6 +2,7 @@
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Files.h"
 #include "engine/core/Multicast.h"
@@ -16,6 +17,8 @@
 namespace {
 
 NAMED_ENUM(Gear, Reverse = -1, Neutral, Top = 1 << 3);
+
+constexpr std::uintmax_t k_anySize = 1 << 20;
 
 TEST(Format, WritesNumbersWithoutTheLocale) {
     const std::pair<std::string, std::string_view> cases[] = {
@@ -46,13 +49,13 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     for (const auto failing : {Create, Write, Sync, Close, Rename}) {
         Files::InjectWriteFaults([failing](Files::WriteStep a_step) { return a_step == failing; });
         EXPECT_FALSE(Files::Write(file, "new"));
-        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(Files::Read(file, k_anySize), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
     }
     Files::InjectWriteFaults({});
     EXPECT_TRUE(Files::Write(file, "new"));
-    EXPECT_EQ(Files::Read(file), "new");
-    EXPECT_FALSE(Files::Read(folder.Get()));
+    EXPECT_EQ(Files::Read(file, k_anySize), "new");
+    EXPECT_FALSE(Files::Read(folder.Get(), k_anySize));
 }
 
 TEST(Files, AFailureIsToldAsNewOnlyUntilAWriteToThatFileSucceeds) {
@@ -96,11 +99,11 @@ TEST(Files, TheSavingThreadKeepsTheOrderAndWritesAWaitingFileOnceWithItsNewestBy
         Files::WriteSoon(second, bytes("second, newer", "b"));
         Files::WriteSoon(first, bytes("first again", "2"));
         release.set_value();
-        EXPECT_EQ(Files::Read(second), "b");
+        EXPECT_EQ(Files::Read(second, k_anySize), "b");
     }
     EXPECT_EQ(made, (std::vector<std::string>{"first", "second, newer", "first again"}));
     EXPECT_NE(maker, std::this_thread::get_id());
-    EXPECT_EQ(Files::Read(first), "2");
+    EXPECT_EQ(Files::Read(first, k_anySize), "2");
 }
 
 TEST(Files, AWriteOnTheSavingThreadReportsItsFailureThere) {
@@ -120,6 +123,52 @@ TEST(Files, AWriteOnTheSavingThreadReportsItsFailureThere) {
     EXPECT_FALSE(result);
     EXPECT_NE(reporter, std::this_thread::get_id());
     EXPECT_FALSE(Files::Exists(folder.Get() / "save.dat"));
+}
+
+TEST(Files, OnlyAPlainFileWithinItsBoundIsRead) {
+    const TemporaryFolder folder;
+    const Path plain = folder.Get() / "plain";
+    ASSERT_TRUE(Files::Write(plain, "12345"));
+    const Path pipe = folder.Get() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto linked = [&](const Path& a_target) {
+        const Path link = folder.Get() / ("to" + a_target.filename().string());
+        std::filesystem::create_symlink(a_target, link);
+        return link;
+    };
+    const std::tuple<Path, std::uintmax_t, std::optional<std::string>> cases[] = {
+        {plain, 5, "12345"},
+        {plain, 4, std::nullopt},
+        {linked(plain), 5, "12345"},
+        {pipe, k_anySize, std::nullopt},
+        {linked("/dev/zero"), k_anySize, std::nullopt},
+        {folder.Get(), k_anySize, std::nullopt},
+        {folder.Get() / "missing", k_anySize, std::nullopt}};
+    for (const auto& [path, bound, expected] : cases) EXPECT_EQ(Files::Read(path, bound), expected) << path;
+}
+
+TEST(Files, AWriteClearsWhateverWasLeftInItsTemporarysPlace) {
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "save.dat";
+    const Path temporary = file.string() + ".tmp";
+    const Path elsewhere = folder.Get() / "elsewhere";
+    ASSERT_TRUE(Files::Write(elsewhere, "kept"));
+    const std::function<void()> leftovers[] = {[&] { ASSERT_TRUE(Files::Write(temporary / "inside", "x")); },
+                                               [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
+                                               [&] { std::filesystem::create_symlink(elsewhere, temporary); },
+                                               [&] {
+                                                   ASSERT_TRUE(Files::Write(temporary, "half"));
+                                                   std::filesystem::permissions(temporary,
+                                                                                std::filesystem::perms::owner_read);
+                                               }};
+    for (std::size_t i = 0; i < std::size(leftovers); ++i) {
+        leftovers[i]();
+        const std::string bytes = "save " + std::to_string(i);
+        EXPECT_TRUE(Files::Write(file, bytes)) << i;
+        EXPECT_EQ(Files::Read(file, k_anySize), bytes);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary))) << i;
+    }
+    EXPECT_EQ(Files::Read(elsewhere, k_anySize), "kept");
 }
 
 TEST(Files, ANameCannotLeaveItsFolder) {

@@ -1,5 +1,6 @@
 #include "engine/host/Input.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(HostTest, SettingsSurviveARestartAndABrokenFileIsSetAside) {
     ASSERT_TRUE(Files::Write(file, "{broken"));
     Restart();
     EXPECT_FALSE(SettingsStore::Current().HasKey("Best"));
-    EXPECT_EQ(Files::Read(file.string() + ".bad"), "{broken");
+    EXPECT_EQ(ReadBack(file.string() + ".bad"), "{broken");
 }
 
 TEST_F(HostTest, BrokenSettingsAreNotWrittenOverUntilTheyAreSetAside) {
@@ -82,12 +83,12 @@ TEST_F(HostTest, BrokenSettingsAreNotWrittenOverUntilTheyAreSetAside) {
     SettingsStore store(file);
     store.SetInt("Camera", 2);
     store.Save();
-    EXPECT_EQ(Files::Read(file), "{broken");
+    EXPECT_EQ(ReadBack(file), "{broken");
     EXPECT_EQ(m_log.TakeErrors().size(), 2u);
 
     std::filesystem::remove_all(aside);
     store.Save();
-    EXPECT_EQ(Files::Read(aside), "{broken");
+    EXPECT_EQ(ReadBack(aside), "{broken");
     EXPECT_EQ(SettingsStore(file).GetInt("Camera"), 2);
 }
 

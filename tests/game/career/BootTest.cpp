@@ -1,6 +1,7 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/setup/Launch.h"
 #include "app/setup/standins/Journal.h"
@@ -11,6 +12,7 @@
 #include "game/career/CurrencyManager.h"
 #include "platform/consent/BootCCPAPopup.h"
 #include "support/Journals.h"
+#include "support/ReadBack.h"
 #include "ui/displays/UIProgressBar.h"
 
 using testing::HasSubstr;
@@ -123,7 +125,7 @@ TEST_F(Boot, NoDamagedFileInTheDataFolderStopsIt) {
 
     std::map<Path, std::string> saved;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_host.DataFolder())) {
-        if (entry.is_regular_file()) saved[entry.path()] = Files::Read(entry.path()).value();
+        if (entry.is_regular_file()) saved[entry.path()] = ReadBack(entry.path()).value();
     }
     ASSERT_GE(saved.size(), 4u);
     for (const auto& [file, good] : saved) {
@@ -140,6 +142,39 @@ TEST_F(Boot, NoDamagedFileInTheDataFolderStopsIt) {
             BootUp();
             EXPECT_TRUE(Game::Instance() && !m_application->ExitCode()) << file << ", " << damaged.size() << " bytes";
             Restart();
+        }
+    }
+    m_log.TakeErrors();
+}
+
+TEST_F(Boot, SetsAsideWhatIsNoPlainSaveOrTooLongAndClearsWhatBlocksTheNextWrite) {
+    BootUp();
+    Restart();
+    using Plant = void (*)(const Path&);
+    const std::pair<const char*, Plant> strange[] = {
+        {"a pipe", [](const Path& a_file) { ASSERT_EQ(::mkfifo(a_file.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const Path& a_file) { std::filesystem::create_symlink("/dev/zero", a_file); }},
+        {"a folder", [](const Path& a_file) { std::filesystem::create_directories(a_file / "inside"); }},
+        {"a file of a gigabyte", [](const Path& a_file) {
+             ASSERT_TRUE(Files::Write(a_file, ""));
+             std::filesystem::resize_file(a_file, std::uintmax_t{1} << 30);
+         }}};
+    for (const char* name : {"user.dat", "settings.json", "analyticsSaveData.dat"}) {
+        const Path file = DataFile(name);
+        const std::string good = ReadBack(file).value();
+        for (const auto& [what, plant] : strange) {
+            std::filesystem::remove_all(file);
+            plant(file);
+            // And a temporary that a killed write or a hand left in the way of the next write.
+            std::filesystem::create_directories(file.string() + ".tmp/inside");
+            BootUp();
+            EXPECT_TRUE(Game::Instance() && !m_application->ExitCode()) << name << " as " << what;
+            Restart();
+            EXPECT_TRUE(exists(std::filesystem::symlink_status(file.string() + ".bad"))) << name << " as " << what;
+            EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(file))) << name << " after " << what;
+            std::filesystem::remove_all(file.string() + ".bad");
+            ASSERT_TRUE(Files::Write(file, good));
         }
     }
     m_log.TakeErrors();
@@ -192,7 +227,7 @@ TEST_F(Boot, TimeSpentClosedIsNotPlayTime) {
     EXPECT_EQ(Reported("TimeInGameDay0"), "01:30:00");
 
     World::Current().SetFocused(true);
-    const auto whenKilled = Files::Read(DataFile("analyticsSaveData.dat"));
+    const auto whenKilled = ReadBack(DataFile("analyticsSaveData.dat"));
     Restart();
     ASSERT_TRUE(Files::Write(DataFile("analyticsSaveData.dat"), *whenKilled));
     PassHours(5.0);
@@ -224,7 +259,7 @@ TEST_F(Boot, AJournalStaysWithinItsCapAndNeverHoldsAKey) {
         "m_sProductAnalyticsApiKey": "hush", "m_sAttributionDevKey": "hush", "m_bAttributionLogging": true}})");
     BootUp();
     for (const auto& file : std::filesystem::directory_iterator(DataFile("reports"))) {
-        EXPECT_THAT(*Files::Read(file), testing::Not(HasSubstr("hush")));
+        EXPECT_THAT(*ReadBack(file), testing::Not(HasSubstr("hush")));
     }
     EXPECT_FALSE(m_log.Take("hush"));
 }

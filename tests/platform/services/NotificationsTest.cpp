@@ -4,6 +4,7 @@
 #include "platform/notifications/KelvoNotifications.h"
 #include "platform/notifications/KelvoPushRegistration.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
             slots += Format(" {0}", KelvoPlayerPrefs::GetInt(Format("LiveNotificationID{0}", i), -1));
         return slots;
     }
-    std::string Shown() { return Files::Read(m_host.DataFolder() / "outbox/notifications.jsonl").value_or(""); }
+    std::string Shown() { return ReadBack(m_host.DataFolder() / "outbox/notifications.jsonl").value_or(""); }
 
     std::string m_received;
 };

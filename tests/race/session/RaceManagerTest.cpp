@@ -6,6 +6,7 @@
 #include "race/ghost/BestLaps.h"
 #include "race/road/RacingLineArrow.h"
 #include "race/session/TrackSimulation.h"
+#include "support/ReadBack.h"
 
 TEST_F(RaceTest, WaitsForTheOpponentAndReportsOnce) {
     m_game->event = {.racingLineStages = 0};
@@ -49,7 +50,7 @@ TEST_F(RaceTest, TheSameInputsGiveTheSameLapAtAnyFrameRate) {
     EXPECT_EQ(laps, std::vector(3, laps[0]));
 }
 
-TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
+TEST_F(RaceTest, KeepsOnlyABetterLapAndSetsAsideAGhostFileItCannotUse) {
     BeginAlone();
     ASSERT_TRUE(DriveTo(RaceState::RaceOver));
     const float best = Car().RaceTimer();
@@ -64,17 +65,21 @@ TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
     EXPECT_EQ(ghost->Guid(), Guid("Pipit"));
     EXPECT_NEAR(ghost->Times().back(), best, 0.03f);
 
-    for (const char* bad :
-         {"", "{", "{}", R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"}) {
-        ASSERT_TRUE(Files::Write(BestLaps::GhostFile(k_track, 1), bad));
-        EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad;
-        EXPECT_TRUE(m_log.Take("ignoring the ghost file"));
+    const Path file = BestLaps::GhostFile(k_track, 1);
+    const std::string whole = ReadBack(file).value();
+    const std::string padded = whole + std::string(GhostReplayData::k_maxFileBytes - whole.size() + 1, ' ');
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string("{}"),
+          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded}) {
+        ASSERT_TRUE(Files::Write(file, bad));
+        EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad.size();
+        EXPECT_TRUE(m_log.Take("setting aside the ghost file")) << bad.size();
+        EXPECT_FALSE(Files::Exists(file));
+        EXPECT_TRUE(ReadBack(file.string() + ".bad") == bad) << bad.size();
     }
 
     // A folder in the file's place makes the write fail; the time is kept all the same.
-    const Path ghostFile = BestLaps::GhostFile(k_track, 1);
-    std::filesystem::remove(ghostFile);
-    std::filesystem::create_directories(ghostFile / "in the way");
+    std::filesystem::create_directories(file / "in the way");
     RaceManager::RecordBestTrackTimeData(k_track, 1, 1.0f, Car().GhostCarReplayData());
     EXPECT_TRUE(m_log.Take("could not save the ghost"));
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), 1.0f);
