@@ -45,16 +45,36 @@ TEST_F(Preferences, TheFileHasAKnownFormAndAnyFaultRejectsItWhole) {
 
 TEST_F(Preferences, ARejectedFileIsNotWrittenOverUntilItIsSetAside) {
     Put("store.dat", "damaged");
-    Put("store.dat.bad/obstacle", "x");
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Rename; });
     Prefs store("store");
     store.SetInt("Coins", 1);
+    Files::InjectWriteFaults({});
     EXPECT_EQ(Contents("store.dat"), "damaged");
     EXPECT_EQ(m_log.TakeErrors().size(), 2u);
 
-    std::filesystem::remove_all(m_host.DataFolder() / "store.dat.bad");
     store.Save();
     EXPECT_EQ(Contents("store.dat.bad"), "damaged");
     EXPECT_EQ(Prefs("store").GetInt("Coins"), 1);
+}
+
+TEST_F(Preferences, AnIdentifierWrittenWithALineBreakKeepsTheFileAndEveryRejectedFileIsKept) {
+    Prefs("store").SetInt("Coins", 250);
+    const std::string saved = Contents("store.dat").value();
+    Put("deviceid.dat", " dev1\n");
+    Restart();
+    EXPECT_EQ(Prefs("store").GetInt("Coins"), 250);
+
+    // Checked against another identifier, the file is set aside, and so is the one written in the meantime once the
+    // first identifier is back: the first stays, older.
+    Put("deviceid.dat", "dev2");
+    Restart();
+    Prefs("store").SetInt("Coins", 5);
+    Put("deviceid.dat", "dev1");
+    Restart();
+    EXPECT_EQ(Prefs("store").Count(), 0);
+    EXPECT_EQ(Contents("store.dat.1.bad"), saved);
+    Put("store.dat", saved);
+    EXPECT_EQ(Prefs("store").GetInt("Coins"), 250);
 }
 
 TEST_F(Preferences, ValuesKeepTheirTypesAndUnstorableOnesAreRefused) {

@@ -98,6 +98,19 @@ std::optional<std::string> ReadAll(int a_file, std::uintmax_t a_maxBytes) {
     }
 }
 
+/// Where the copy set aside a_age times before the last one goes: NAME.bad for the last, then NAME.1.bad and so on.
+Path AsideName(const Path& a_path, int a_age) {
+    return a_path.string() + (a_age == 0 ? ".bad" : Format(".{0}.bad", a_age));
+}
+
+/// A missing source counts as moved: an older copy may never have been made, or a killed process left a gap.
+std::error_code RenameIfThere(const Path& a_from, const Path& a_to) {
+    if (!Allowed(WriteStep::Rename) || (::rename(a_from.c_str(), a_to.c_str()) != 0 && errno != ENOENT)) {
+        return LastError();
+    }
+    return {};
+}
+
 std::error_code WriteSynced(const Path& a_path, std::string_view a_bytes, Files::Access a_access) {
     const mode_t mode = a_access == Files::Access::OwnerOnly ? 0600 : 0666;
     const int file =
@@ -267,8 +280,15 @@ Files::Result Files::Remove(const Path& a_path) {
 
 bool Files::SetAside(const Path& a_path) {
     Saver::Shared().WaitFor(a_path);
+    // Each copy moves one place older, from the oldest down, so that no rename lands on a copy still to be kept.
     std::error_code error;
-    std::filesystem::rename(a_path, a_path.string() + ".bad", error);
+    std::filesystem::remove_all(AsideName(a_path, k_keptAside - 1), error);
+    for (int age = k_keptAside - 1; age > 0 && !error; --age) {
+        error = RenameIfThere(AsideName(a_path, age - 1), AsideName(a_path, age));
+    }
+    if (!error && !(Allowed(WriteStep::Rename) && ::rename(a_path.c_str(), AsideName(a_path, 0).c_str()) == 0)) {
+        error = LastError();
+    }
     if (error) Log::Error("Files: {0}", ResultOf("set aside", a_path, error).error);
     return !error;
 }

@@ -54,14 +54,18 @@ public:
 Result Remove(const Path& a_path);
 /// Replaces what is there. Across file systems it copies, and then removes the original.
 Result Move(const Path& a_from, const Path& a_to);
-/// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Logs a failure.
+/// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Those set aside before
+/// are kept too, the last before as NAME.1.bad, the one before that as NAME.2.bad, up to k_keptAside copies; only the
+/// oldest beyond that is dropped. Logs a failure.
 bool SetAside(const Path& a_path);
+inline constexpr int k_keptAside = 10;
 /// The name joined to the folder, or nothing when it is empty, absolute or would lead out of the folder.
 std::optional<Path> JoinInside(const Path& a_folder, std::string_view a_name);
 
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 
-/// For tests: each step of a write for which the function answers true fails. Pass {} to stop.
+/// For tests: each step of a write for which the function answers true fails, and setting aside fails with Rename.
+/// Pass {} to stop.
 void InjectWriteFaults(std::function<bool(WriteStep)> a_shouldFail);
 
 }  // namespace Files

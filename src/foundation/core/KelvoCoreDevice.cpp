@@ -12,6 +12,15 @@ using StringExtensions::ToLower;
 constexpr std::string_view k_deviceIdFile = "deviceid.dat";
 constexpr std::uintmax_t k_maxDeviceIdBytes = 1 << 10;
 
+/// A line break that an editor or echo added is no part of the identifier, on which every check value of the
+/// preferences hangs.
+std::string_view WithoutWhiteSpace(std::string_view a_text) {
+    constexpr std::string_view k_whiteSpace = " \t\r\n\v\f";
+    const std::size_t first = a_text.find_first_not_of(k_whiteSpace);
+    if (first == std::string_view::npos) return {};
+    return a_text.substr(first, a_text.find_last_not_of(k_whiteSpace) + 1 - first);
+}
+
 const DeviceFacts& Facts() {
     return Device::Current().Facts();
 }
@@ -77,7 +86,7 @@ void KelvoCore::LoadDeviceIdentifier() {
     }
     const auto stored = Files::Read(file, k_maxDeviceIdBytes);
     if (!stored) return LogError("KelvoCore: could not read " + file.string(), {k_sSystemChannel});
-    m_deviceId = *stored;
+    m_deviceId = WithoutWhiteSpace(*stored);
     Log("KelvoCore: retrieved device id from file.", {k_sSystemChannel});
 }
 

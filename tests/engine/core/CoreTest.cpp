@@ -171,6 +171,28 @@ TEST(Files, AWriteClearsWhateverWasLeftInItsTemporarysPlace) {
     EXPECT_EQ(Files::Read(elsewhere, k_anySize), "kept");
 }
 
+TEST(Files, SettingAsideKeepsTheEarlierCopiesUpToItsBound) {
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "user.dat";
+    const auto aside = [&](int a_age) { return file.string() + (a_age == 0 ? ".bad" : Format(".{0}.bad", a_age)); };
+    const auto setAside = [&](std::string_view a_bytes) {
+        return Files::Write(file, a_bytes) && Files::SetAside(file);
+    };
+    const int times = Files::k_keptAside + 2;
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(setAside(std::to_string(i)));
+    EXPECT_FALSE(Files::Exists(file));
+    for (int age = 0; age < Files::k_keptAside; ++age)
+        EXPECT_EQ(Files::Read(aside(age), k_anySize), std::to_string(times - 1 - age)) << age;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), Files::k_keptAside);
+
+    // A kill while copies were moving leaves a gap; the next setting aside moves past it and loses none.
+    for (int age = 0; age < Files::k_keptAside; ++age) ASSERT_TRUE(Files::Remove(aside(age)));
+    ASSERT_TRUE(Files::Write(aside(0), "newer") && Files::Write(aside(2), "older"));
+    ASSERT_TRUE(setAside("newest"));
+    const std::optional<std::string> expected[] = {"newest", "newer", std::nullopt, "older"};
+    for (int age = 0; age < std::ssize(expected); ++age) EXPECT_EQ(Files::Read(aside(age), k_anySize), expected[age]);
+}
+
 TEST(Files, ANameCannotLeaveItsFolder) {
     for (const std::string_view name : {"", "/etc/passwd", "..", "a/../../b"})
         EXPECT_FALSE(Files::JoinInside("/data", name));

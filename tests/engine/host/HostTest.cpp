@@ -77,18 +77,17 @@ TEST_F(HostTest, SettingsSurviveARestartAndABrokenFileIsSetAside) {
 
 TEST_F(HostTest, BrokenSettingsAreNotWrittenOverUntilTheyAreSetAside) {
     const Path file = m_host.DataFolder() / "other.json";
-    const Path aside = file.string() + ".bad";
     ASSERT_TRUE(Files::Write(file, "{broken"));
-    ASSERT_TRUE(Files::Write(aside / "obstacle", "x"));
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Rename; });
     SettingsStore store(file);
     store.SetInt("Camera", 2);
     store.Save();
+    Files::InjectWriteFaults({});
     EXPECT_EQ(ReadBack(file), "{broken");
     EXPECT_EQ(m_log.TakeErrors().size(), 2u);
 
-    std::filesystem::remove_all(aside);
     store.Save();
-    EXPECT_EQ(ReadBack(aside), "{broken");
+    EXPECT_EQ(ReadBack(file.string() + ".bad"), "{broken");
     EXPECT_EQ(SettingsStore(file).GetInt("Camera"), 2);
 }
 
