@@ -60,6 +60,7 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     data.m_positions = ReadVectors(file.Member("m_positions"));
     data.m_rotations = ReadVectors(file.Member("m_rotations"));
     file.Member("m_drifts").ReadInto(data.m_drifts);
+    if (const auto lapTime = file.Find("m_lapTime")) data.m_lapTime = lapTime->Float();
 
     const std::size_t count = data.m_times.size();
     if (count == 0) file.Fail("it has no samples");
@@ -70,11 +71,13 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
 }
 
 Json GhostReplayData::ToJson() const {
-    return Json::Object{{"m_carGuid", Json::Object{{"m_bytes", ::ToJson(m_carGuid.ToByteArray())}}},
-                        {"m_times", ::ToJson(m_times)},
-                        {"m_positions", WriteVectors(m_positions)},
-                        {"m_rotations", WriteVectors(m_rotations)},
-                        {"m_drifts", ::ToJson(m_drifts)}};
+    Json json = Json::Object{{"m_carGuid", Json::Object{{"m_bytes", ::ToJson(m_carGuid.ToByteArray())}}},
+                             {"m_times", ::ToJson(m_times)},
+                             {"m_positions", WriteVectors(m_positions)},
+                             {"m_rotations", WriteVectors(m_rotations)},
+                             {"m_drifts", ::ToJson(m_drifts)}};
+    if (m_lapTime) json.Set("m_lapTime", *m_lapTime);
+    return json;
 }
 
 void GhostReplayData::ResetSamplerState() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,9 @@ public:
     std::span<const Vec3> Rotations() const { return m_rotations; }
     std::span<const float> Drifts() const { return m_drifts; }
     std::span<const CarStateData> CarStateDatas() const { return m_carStateDatas; }
+    /// The lap's time as the race timed it, for a stored best lap; a ghost stored by an older game has none.
+    std::optional<float> LapTime() const { return m_lapTime; }
+    void SetLapTime(float a_seconds) { m_lapTime = a_seconds; }
 
     /// Seconds into the recording.
     float SampleTimer() const { return m_sampleTimer; }
@@ -59,5 +63,6 @@ private:
     std::vector<CarStateData> m_carStateDatas;
     int m_sampleIndex = 0;
     float m_sampleTimer = 0.0f;
-    bool m_rewound = false;  ///< since the last sample was added
+    bool m_rewound = false;          ///< since the last sample was added
+    std::optional<float> m_lapTime;  ///< seconds
 };
