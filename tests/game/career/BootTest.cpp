@@ -249,6 +249,13 @@ TEST_F(Boot, ARunInFocusFromItsBootCountsOnlyOnDayZero) {
     EXPECT_EQ(Reported("TimeInGameDay0"), "00:30:00");
 }
 
+TEST_F(Boot, AJournalThatIsNoPlainFileHoldsNothingUp) {
+    ASSERT_EQ(::mkfifo(DataFile("pipe.jsonl").c_str(), 0600), 0);
+    Journal journal(DataFile("pipe.jsonl"), m_host, 200);
+    journal.Append("call", {});
+    EXPECT_FALSE(journal.IsWritable());
+}
+
 TEST_F(Boot, AJournalStaysWithinItsCapAndNeverHoldsAKey) {
     Journal journal(DataFile("small.jsonl"), m_host, 200);
     for (int i = 0; i < 20; ++i) journal.Append("call", {{"number", i}});
