@@ -21,8 +21,8 @@ public:
 
     explicit GhostReplayData(GUID a_carGuid = {}) : m_carGuid(std::move(a_carGuid)) {}
 
-    /// The longest file read: about 20 minutes of driving, where a lap takes under a minute and a half. The lists take
-    /// about 30 times their file's size while they are read.
+    /// The longest file read. A recording takes about 5 KB a second, so this holds over 25 minutes of driving, where a
+    /// lap takes under two; while it is read, it takes about 13 times its size.
     static constexpr std::uintmax_t k_maxFileBytes = 8 << 20;
 
     /// The stored best lap, or null when there is none that can be used. A file that cannot be used is set aside.
