@@ -65,8 +65,8 @@ void CameraSettings::SetPostEffectsActive(bool a_active) {
     if (m_postEffectsScript) m_postEffectsScript->SetActive(a_active);
 }
 
-void CameraSettings::EmitMudSplatter(float a_duration) {
-    if (m_postEffectsScript) m_postEffectsScript->EmitMudSplatter(a_duration);
+void CameraSettings::EmitMudSplatter(ScreenSplat a_splat, float a_duration) {
+    if (m_postEffectsScript) m_postEffectsScript->EmitMudSplatter(a_splat, a_duration);
 }
 
 void CameraSettings::OnRestart() {

@@ -5,6 +5,8 @@
 
 #include "app/setup/Launch.h"
 #include "app/setup/standins/Journal.h"
+#include "engine/canvas/UIRect.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/host/FixedDevice.h"
 #include "game/analytics/Analytics.h"
@@ -87,6 +89,26 @@ TEST_F(Boot, TheBarClosesATenthOfTheGapEachFrame) {
     for (std::size_t i = 1; i < shown.size(); ++i) {
         EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100 - shown[i - 1]) / 10 + 1)
             << shown[i - 1] << " then " << shown[i];
+    }
+}
+
+TEST_F(Boot, TheTermsLeaveTheLoadingBarInSightAtEveryWindowShape) {
+    for (const IVec2& size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(2560, 1080), IVec2(1136, 640)}) {
+        m_host.Resize(size);
+        Launch();
+        RunFor(1.0);
+        ASSERT_TRUE(Terms());
+        const auto* bar = Scenes::Current().FindComponent<UIProgressBar>();
+        std::vector<Rect> progress{bar->GetComponent<UIRect>()->ScreenBounds()};
+        for (const Text* label : bar->GetComponentsInChildren<Text>())
+            progress.push_back(label->GetRect().ScreenBounds());
+        for (const Graphic* graphic : Terms()->GetComponentsInChildren<Graphic>()) {
+            if (&graphic->Object() == &Terms()->Object()) continue;  // the shade over the whole window
+            for (const Rect& shown : progress) {
+                EXPECT_FALSE(graphic->GetRect().ScreenBounds().Overlaps(shown))
+                    << graphic->Object().Name() << " at " << size.x << "x" << size.y;
+            }
+        }
     }
 }
 
