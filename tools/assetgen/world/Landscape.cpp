@@ -20,7 +20,7 @@ constexpr float k_longestSight = 1.45f;      ///< metres of ground a race camera
 constexpr float k_carMiddle = 0.45f;         ///< metres above the road
 constexpr float k_carHalfLength = 1.0f;      ///< metres
 constexpr float k_farthestStepInRow = 3.0f;  ///< metres
-constexpr float k_slideBeyondRim = 1.5f;     ///< metres past the run-off that a car which spins out reaches
+constexpr float k_slideBeyondRim = 2.0f;     ///< metres past the run-off that a car which spins out reaches
 
 struct Figure {
     Shape shape;
@@ -206,8 +206,11 @@ private:
             const Station& station = m_course.stations[static_cast<std::size_t>(i)];
             const float above = a_point.y - station.position.y - k_carMiddle;
             if (above <= 0.0f) continue;
+            // Along the road a car is where a station is; across it, anywhere out to the side it may reach.
             const Vec2 towards = point - Flat(station.position);
-            const float away = std::max(glm::length(towards) - ClearOfCars(station, towards), 0.0f);
+            const float ahead = glm::dot(towards, Flat(station.Forward()));
+            const float aside = std::abs(glm::dot(towards, Flat(station.Beside(1.0f) - station.position)));
+            const float away = glm::length(Vec2(ahead, std::max(aside - ClearOfCars(station, towards), 0.0f)));
             if (away <= SightReach(station, towards) * above) return true;
         }
         return false;
@@ -385,8 +388,8 @@ private:
         });
     }
 
-    /// Cars slide to the outside of a corner's exit: breakables there, a barrier behind where they come to rest, and
-    /// people behind that.
+    /// Cars slide to the outside of a corner's exit: breakables there, a barrier behind them that steps back behind
+    /// where they come to rest, and people behind that.
     void DressCorner(float a_from, float a_to, float a_curvature, int a_number) {
         const float outside = -Sign(a_curvature);
         const auto inTurn = [&](const std::vector<std::string>& a_names) { return a_names[a_number % a_names.size()]; };
@@ -396,9 +399,10 @@ private:
             m_result.props.push_back(
                 {inTurn(m_recipe.props), position, station.heading + m_random.Range(-12.0f, 12.0f)});
         }
-        const float across = WidestClearing() + 0.5f;
+        const float across = m_rim + 0.9f;
         for (float along = a_from + 1.0f; along < a_to && !m_recipe.barriers.empty();) {
-            Offer(inTurn(m_recipe.barriers), along, outside * across);
+            const std::string& barrier = inTurn(m_recipe.barriers);
+            if (!Offer(barrier, along, outside * across)) Offer(barrier, along, outside * (WidestClearing() + 0.5f));
             along += 2.1f / (1.0f + std::abs(a_curvature) * across);
         }
         Offer("Crowd", Lerp(a_from, a_to, 0.35f), outside * (m_rim + 3.8f));
