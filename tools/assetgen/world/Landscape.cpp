@@ -158,21 +158,39 @@ private:
         return figure;
     }
 
-    /// Whether a thing keeps off the road, and out of every line from a race camera down to a car on it.
+    /// Whether a thing keeps off the road, out of the framing's view of it, and out of every line from a race camera
+    /// down to a car on it.
     bool LeavesRoadInView(const Site& a_site) const {
         const auto [station, distance] = m_course.NearestTo(a_site.point);
         const float ground = m_terrain ? m_terrain->At(a_site.point).position.y : station->position.y;
-        const float rise = std::max(ground - station->position.y, 0.0f) + a_site.figure.height;
-        if (distance > WidestClearing() + a_site.figure.radius + k_longestSight * rise) return true;
+        const float lift = std::max(ground - station->position.y, 0.0f);
+        const float reach =
+            std::max(ClearOfRoad() + 1.5f * a_site.figure.radius + a_site.figure.height + lift,
+                     WidestClearing() + a_site.figure.radius + k_longestSight * (a_site.figure.height + lift));
+        if (distance > reach) return true;
 
         const Quat turn = Yaw(a_site.yaw);
         for (const Face& face : a_site.figure.shape.faces) {
             for (const Corner& corner : face.corners) {
                 const Vec2 foot = a_site.point + Flat(turn * corner.position);
-                if (HidesACar(Raised(foot, ground + corner.position.y))) return false;
+                if (HidesTheRoad(foot, corner.position.y + lift) || HidesACar(Raised(foot, ground + corner.position.y)))
+                    return false;
             }
         }
         return true;
+    }
+
+    float ClearOfRoad() const { return m_course.halfWidth + 0.5f; }
+
+    /// Whether a point that high above its foot stands on the road, or between it and the framing camera, which looks
+    /// along the track's camera yaw at all of it, run-out and lead-in too.
+    bool HidesTheRoad(Vec2 a_foot, float a_height) const {
+        const auto away = [this](float a_degrees) { return Flat(Yaw(m_course.cameraYaw + a_degrees) * k_forward); };
+        // Metres of ground hidden for each metre of height.
+        const std::array sightLines{Vec2(), away(-30.0f) * 0.9f, away(30.0f) * 0.9f};
+        return std::ranges::any_of(sightLines, [&](Vec2 a_sightLine) {
+            return m_course.NearestTo(a_foot + a_sightLine * a_height).distance < ClearOfRoad();
+        });
     }
 
     /// Metres from the road's middle to the outer side of a car there: on the road's edge, or past the run-off on the
@@ -184,7 +202,7 @@ private:
         const bool slidesThere = std::ranges::any_of(m_slides, [&](const Slide& a_slide) {
             return along >= a_slide.from && along <= a_slide.to && side * a_slide.outside > 0.0f;
         });
-        return slidesThere ? WidestClearing() : m_course.halfWidth + 0.5f;
+        return slidesThere ? WidestClearing() : ClearOfRoad();
     }
     float WidestClearing() const { return m_rim + k_slideBeyondRim; }
 
