@@ -73,9 +73,9 @@ struct SceneryRecipe {
     std::vector<std::string> barriers;  ///< models that line the outside of corners, in turn
     std::vector<std::string> props;     ///< the breakables, in turn
     std::vector<std::string> roadside;  ///< models that stand along the road here and there, in turn
-    TrackKit kit;
     std::vector<Scatter> scatter;       ///< the biome's
     std::vector<Scatter> extras;        ///< the track's, which go first
     std::vector<Landmark> landmarks;
     std::vector<Pool> pools;
+    TrackKit kit;
 };
