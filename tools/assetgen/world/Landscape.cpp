@@ -137,9 +137,9 @@ public:
         if (!m_course.looped) {
             m_result.land.Add(PaveGrid(m_course, m_recipe));
             CloseEnds();
-            MarkLine(0.0f, "StartGantry", -1.0f, std::max(k_carHalfLength, StartGantryDistance()));
+            MarkLine(0.0f, m_recipe.kit.startGantry, -1.0f, std::max(k_carHalfLength, StartGantryDistance()));
         }
-        MarkLine(m_course.looped ? 0.0f : m_course.finish, "FinishGantry", 1.0f, k_carHalfLength);
+        MarkLine(m_course.looped ? 0.0f : m_course.finish, m_recipe.kit.finishGantry, 1.0f, k_carHalfLength);
         MarkFords();
         DressCorners();
         DressRoadside();
@@ -252,26 +252,27 @@ private:
 
     void PlanPaddocks() {
         const float nearSide = Sign(glm::dot(m_course.At(0.0f).Beside(1.0f), Yaw(m_course.cameraYaw) * -k_forward));
-        PlanSite("Grandstand", 7.0f, -nearSide * (m_rim + 4.5f));
-        PlanSite("Crowd", 5.0f, nearSide * (m_rim + 2.2f));
-        PlanSite("Crowd", 12.0f, nearSide * (m_rim + 2.2f));
-        PlanSite("Tent", -9.0f, nearSide * (m_rim + 3.2f));
-        PlanSite("Tent", -13.0f, nearSide * (m_rim + 3.2f));
-        PlanSite("Truck", -11.0f, -nearSide * (m_rim + 3.4f), 90.0f);
+        const TrackKit& kit = m_recipe.kit;
+        PlanSite(kit.grandstand, 7.0f, -nearSide * (m_rim + 4.5f));
+        PlanSite(kit.crowd, 5.0f, nearSide * (m_rim + 2.2f));
+        PlanSite(kit.crowd, 12.0f, nearSide * (m_rim + 2.2f));
+        PlanSite(kit.tent, -9.0f, nearSide * (m_rim + 3.2f));
+        PlanSite(kit.tent, -13.0f, nearSide * (m_rim + 3.2f));
+        PlanSite(kit.truck, -11.0f, -nearSide * (m_rim + 3.4f), 90.0f);
         if (m_course.looped) return;
         m_clearings.push_back({Flat(m_course.stations.front().position), 6.0f});
         for (const float side : {-1.0f, 1.0f}) {
-            PlanSite("Crowd", -3.5f, side * (m_rim + 1.9f));
-            PlanSite("Flag", 0.0f, side * (m_rim + 1.6f));
-            PlanSite("Grandstand", m_course.finish + 7.0f, side * (m_rim + 4.5f));
-            PlanSite("Crowd", m_course.finish - 5.0f, side * (m_rim + 2.2f));
-            PlanSite("Crowd", m_course.finish + 18.0f, side * (m_rim + 2.2f));
-            PlanSite("Tent", m_course.finish + 26.0f, side * (m_rim + 3.5f));
-            PlanSite("Truck", m_course.finish + 36.0f, side * (m_rim + 4.0f), 90.0f);
+            PlanSite(kit.crowd, -3.5f, side * (m_rim + 1.9f));
+            PlanSite(kit.flag, 0.0f, side * (m_rim + 1.6f));
+            PlanSite(kit.grandstand, m_course.finish + 7.0f, side * (m_rim + 4.5f));
+            PlanSite(kit.crowd, m_course.finish - 5.0f, side * (m_rim + 2.2f));
+            PlanSite(kit.crowd, m_course.finish + 18.0f, side * (m_rim + 2.2f));
+            PlanSite(kit.tent, m_course.finish + 26.0f, side * (m_rim + 3.5f));
+            PlanSite(kit.truck, m_course.finish + 36.0f, side * (m_rim + 4.0f), 90.0f);
             for (const float line : {0.0f, m_course.finish}) {
                 for (float along = -6.6f; along < 24.0f; along += 3.2f) {
                     Site site =
-                        SiteFor(Make("Hoarding"), line + along, side * (m_rim + 0.2f), side < 0.0f ? 180.0f : 0.0f);
+                        SiteFor(Make(kit.hoarding), line + along, side * (m_rim + 0.2f), side < 0.0f ? 180.0f : 0.0f);
                     if (LeavesRoadInView(site)) m_sites.push_back(std::move(site));
                 }
             }
@@ -423,10 +424,11 @@ private:
             if (!Offer(barrier, along, outside * across)) Offer(barrier, along, outside * (WidestClearing() + 0.5f));
             along += 2.1f / (1.0f + std::abs(a_curvature) * across);
         }
-        Offer("Crowd", Lerp(a_from, a_to, 0.35f), outside * (m_rim + 3.8f));
-        Offer(a_number % 2 == 0 ? "Crowd" : "Picnic", Lerp(a_from, a_to, 0.8f), outside * (m_rim + 4.2f));
-        Offer(a_number % 3 == 0 ? "Marshal" : "Flag", Lerp(a_from, a_to, 0.5f), -outside * (m_rim + 1.6f));
-        for (const float before : {4.0f, 8.0f}) Offer("Flag", a_from - before, outside * (m_rim + 1.4f));
+        const TrackKit& kit = m_recipe.kit;
+        Offer(kit.crowd, Lerp(a_from, a_to, 0.35f), outside * (m_rim + 3.8f));
+        Offer(a_number % 2 == 0 ? kit.crowd : "Picnic", Lerp(a_from, a_to, 0.8f), outside * (m_rim + 4.2f));
+        Offer(a_number % 3 == 0 ? "Marshal" : kit.flag, Lerp(a_from, a_to, 0.5f), -outside * (m_rim + 1.6f));
+        for (const float before : {4.0f, 8.0f}) Offer(kit.flag, a_from - before, outside * (m_rim + 1.4f));
     }
 
     /// Something to see every few car lengths, on whichever side has room.
