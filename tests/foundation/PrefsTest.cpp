@@ -96,8 +96,19 @@ TEST_F(Preferences, ValuesKeepTheirTypesAndUnstorableOnesAreRefused) {
     EXPECT_TRUE(read.GetBool("on"));
     EXPECT_EQ(read.GetString("a,b"), "x=1,y");
     EXPECT_EQ(read.GetString("empty", "default"), "");
-    EXPECT_THROW(read.GetInt("third"), BadCastError);
     EXPECT_THROW(Prefs("../outside"), std::invalid_argument);
+}
+
+TEST_F(Preferences, AnEntryOfAnotherTypeReadsAsAbsentWithOneWarning) {
+    // The type letter is outside the check value, so this file passes its checks.
+    World::Service<Prefs::Settings>().k_salt = "SALTSALT";
+    Put("store.dat", "1\nCoins=B2384FE2,s250\n");
+    const Prefs read("store");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(read.GetInt("Coins", 7), 7);
+    EXPECT_EQ(read.GetFloat("Coins", 0.5f), 0.5f);
+    EXPECT_TRUE(m_log.Take("Prefs: the entry \"Coins\" is of type string, not int; it reads as absent."));
+    EXPECT_FALSE(m_log.Take("reads as absent"));
+    EXPECT_EQ(read.GetString("Coins"), "250");
 }
 
 TEST_F(Preferences, AFrameWritesOnceAndQuittingLosesNothing) {

@@ -1,13 +1,13 @@
 #include "foundation/prefs/Prefs.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/data/Boxed.h"
 #include "engine/core/data/Json.h"
 #include "foundation/core/KelvoCore.h"
 #include "foundation/core/KelvoSystem.h"
@@ -24,6 +24,12 @@ constexpr std::string_view k_lineBreaks = "\r\n";
 char GetTypeCode(const Prefs::Value& a_value) {
     constexpr std::string_view k_codesByIndex = "ifbs";
     return k_codesByIndex[a_value.index()];
+}
+
+std::string_view TypeWord(const Prefs::Value& a_value) {
+    constexpr std::array<std::string_view, std::variant_size_v<Prefs::Value>> k_wordsByIndex = {"int", "float", "bool",
+                                                                                                "string"};
+    return k_wordsByIndex[a_value.index()];
 }
 
 std::string ValueText(const Prefs::Value& a_value) {
@@ -85,7 +91,13 @@ template <class T>
 T Prefs::Get(std::string_view a_key, T a_default) const {
     const auto entry = m_dict.find(a_key);
     if (entry == m_dict.end()) return a_default;
-    return std::visit([](const auto& a_held) { return Boxed(a_held).Get<T>(); }, entry->second);
+    if (const T* held = std::get_if<T>(&entry->second)) return *held;
+    // The type letter is not part of the check value, so a file can pass its checks and still hold a number as text.
+    if (m_mistypedKeys.insert(entry->first).second) {
+        Log::Warning("Prefs: the entry {0} is of type {1}, not {2}; it reads as absent.",
+                     StringExtensions::Quote(a_key), TypeWord(entry->second), TypeWord(Value(a_default)));
+    }
+    return a_default;
 }
 
 int Prefs::GetInt(std::string_view a_key, int a_default) const {

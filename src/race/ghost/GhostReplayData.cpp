@@ -10,6 +10,14 @@
 
 namespace {
 
+/// Seconds. No lap takes longer, and the replay's clock, float seconds moved on a frame at a time, would never reach
+/// the end of a recording much longer than this.
+constexpr float k_longestRecording = 24.0f * 60.0f * 60.0f;
+
+bool IsRecordedTime(float a_seconds) {
+    return a_seconds >= 0.0f && a_seconds <= k_longestRecording;
+}
+
 Json WriteVectors(std::span<const Vec3> a_vectors) {
     Json::Array items;
     for (const Vec3& vector : a_vectors) {
@@ -64,6 +72,7 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
 
     const std::size_t count = data.m_times.size();
     if (count == 0) file.Fail("it has no samples");
+    if (!std::ranges::all_of(data.m_times, IsRecordedTime)) file.Fail("a time is not one that a lap can have");
     if (data.m_positions.size() != count || data.m_rotations.size() != count || data.m_drifts.size() != count) {
         file.Fail("its lists are of unequal length");
     }

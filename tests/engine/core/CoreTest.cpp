@@ -1,10 +1,13 @@
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/data/Boxed.h"
 #include "engine/core/data/Codec.h"
@@ -15,6 +18,8 @@
 #include "support/LogCapture.h"
 
 namespace {
+
+using namespace std::string_view_literals;
 
 NAMED_ENUM(Gear, Reverse = -1, Neutral, Top = 1 << 3);
 
@@ -38,6 +43,23 @@ TEST(Format, ABadFormatIsLoggedAndKept) {
     for (const std::string_view format : {"{1}", "{0", "0}", "{x}", "{0:D2}"}) {
         EXPECT_EQ(Format(format, 1.5f), format);
         EXPECT_TRUE(log.Take("bad format")) << format;
+    }
+}
+
+TEST(Log, TextFromOutsideCanNeitherStartALineNorSteerTheTerminal) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Pipit\n[Error] the save is lost", "Pipit\\n[Error] the save is lost"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"a\r\tb\x7F\0c"sv, "a\\r\\tb\\x7F\\x00c"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u009B31m"},
+        {"Zoë\xC2\xA0Åsa", "Zoë\xC2\xA0Åsa"}};
+    std::vector<std::string> lines;
+    const Log::Listener listener([&lines](LogLevel, std::string_view a_line) { lines.emplace_back(a_line); });
+    for (const auto& [outside, line] : cases) {
+        Log::Info("name: {0}", outside);
+        EXPECT_EQ(lines.back(), "name: " + std::string(line));
     }
 }
 

@@ -76,18 +76,25 @@ TEST_F(Boot, WaitsForTheTermsUntilTheyAreAccepted) {
 }
 
 TEST_F(Boot, TheBarClosesATenthOfTheGapEachFrame) {
-    BootUp();
     Launch();
+    ASSERT_TRUE(Terms());
     const Handle<Text> label(Scenes::Current().FindComponent<UIProgressBar>()->GetComponentsInChildren<Text>().at(0));
-    std::vector<int> shown;
-    for (Step(); label && label->IsActiveAndEnabled(); Step()) {
-        shown.push_back(ParseNumber<int>(label->GetText().substr(0, label->GetText().find(' '))).value());
+    std::vector<float> shown;
+    const auto readLabel = [&] {
+        shown.push_back(ParseNumber<float>(label->GetText().substr(0, label->GetText().find(' '))).value());
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        readLabel();
     }
+    EXPECT_NEAR(shown.back(), 6.5132f, 1e-4f) << "ten frames towards 10% while the terms wait, and not rounded";
+
+    Terms()->OnOkButtonPressed();
+    for (Step(); label && label->IsActiveAndEnabled(); Step()) readLabel();
     ASSERT_GT(shown.size(), 60u);
-    EXPECT_LE(shown.front(), 4) << "a tenth of the way to 40% at most";
-    EXPECT_GE(shown.back(), 99);
+    EXPECT_GE(shown.back(), 99.0f);
     for (std::size_t i = 1; i < shown.size(); ++i) {
-        EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100 - shown[i - 1]) / 10 + 1)
+        EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100.0f - shown[i - 1]) / 10.0f + 1e-3f)
             << shown[i - 1] << " then " << shown[i];
     }
 }

@@ -84,10 +84,17 @@ TEST_F(NotificationsTest, ADefinitionKeepsItsFirstParameterAndBadDataIsDropped) 
         KelvoNotifications::AndroidNotificationReceivedEvent(payload);
     EXPECT_EQ(m_received, "a=1 b=x ");
     EXPECT_TRUE(m_log.Take("is not a JSON object"));
+}
 
+TEST_F(NotificationsTest, AnEditedSlotCountNeitherStallsTheRemovalNorHidesWhatIsScheduledAfterIt) {
     KelvoPlayerPrefs::SetInt("NumLiveNotifications", INT32_MAX);
-    KelvoNotifications::AddLocalNotification("Late", "", "", 1);
-    EXPECT_EQ(KelvoPlayerPrefs::GetInt("NumLiveNotifications"), INT32_MAX);
+    KelvoNotifications::AddLocalNotification("Late", "", "", 100);
+    EXPECT_LT(KelvoPlayerPrefs::GetInt("NumLiveNotifications"), INT32_MAX);
+    KelvoNotifications::RemoveAllLocalNotifications();
+    m_host.AdvanceTime(200);
+    KelvoNotifications::ProcessReceivedNotifications();
+    EXPECT_EQ(m_received, "") << "it was cancelled";
+    EXPECT_EQ(Slots(), "0: -1 -1 -1 -1");
 }
 
 TEST_F(NotificationsTest, PushRegistrationTellsItsListenersButLogsNoToken) {
