@@ -226,6 +226,9 @@ Vec2 CameraController::ScreenOffsetToRoad(const RaceTrack& a_track, const Camera
     std::ranges::transform(distances, samples.begin(), [&](float a_distance) {
         return Vec2(a_camera.WorldToViewport(a_track.GetPositionFromTrackDistance(a_distance)));
     });
+    // The car itself, not the point of the line level with it: a car that slides or spins leaves the line, and the box
+    // of road is placed from where the car is.
+    samples.front() = Vec2(a_camera.WorldToViewport(m_playerCar->GetTransform().Position()));
     return RoadFraming::OffsetToCentre(samples, m_framingCameraViewport);
 }
 

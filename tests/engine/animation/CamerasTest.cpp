@@ -89,6 +89,40 @@ TEST_F(CamerasTest, AFramingShotSlidesOnlyAsFarAsKeepsItsTargetInItsZoneAtAnyWin
     }
 }
 
+TEST_F(CamerasTest, AFramingShotKeepsEveryCornerOfTheSubjectItLooksAtInItsZoneWhereverItsFollowedPointIs) {
+    const SceneObject& shot = Spawn(R"({"children": [
+        {"name": "Point", "position": [5, 0, 5]},
+        {"name": "Subject", "position": [5, 0, 9], "rotation": [0, 40, 0]},
+        {"name": "Close", "rotation": [50, 160, 0],
+         "VirtualCamera": {"m_priority": 3, "m_fieldOfView": 30, "m_follow": "Point", "m_lookAt": "Subject"},
+         "FramingBody": {"m_cameraDistance": 20, "m_targetZoneLow": [0.3, 0.25], "m_targetZoneHigh": [0.7, 0.6],
+                         "m_subjectCentre": [0, 0.5, 0], "m_subjectHalfSize": [0.5, 0.5, 2]}}]})");
+    const Transform& subject = shot.FindChild("Subject")->GetTransform();
+    auto& body = *shot.FindChild("Close")->GetComponent<FramingBody>();
+    const Quat turn = shot.FindChild("Close")->GetTransform().Rotation();
+    for (const IVec2& window : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        m_host.Resize(window);
+        for (const Vec3& offset : {Vec3(40.0f, 0.0f, 0.0f), Vec3(0.0f, -40.0f, 0.0f), Vec3(-40.0f, 40.0f, 0.0f)}) {
+            body.SetTrackedObjectOffset(turn * offset);
+            RunFor(2.0);
+            Vec2 low(1.0f), high(0.0f);
+            for (const Vec3& corner :
+                 {Vec3(-0.5f, 0.0f, -2.0f), Vec3(0.5f, 1.0f, 2.0f), Vec3(0.5f, 0.0f, -2.0f), Vec3(-0.5f, 1.0f, 2.0f),
+                  Vec3(-0.5f, 1.0f, -2.0f), Vec3(0.5f, 0.0f, 2.0f), Vec3(0.5f, 1.0f, -2.0f), Vec3(-0.5f, 0.0f, 2.0f)}) {
+                const Vec2 seen(Output().WorldToViewport(subject.TransformPoint(corner)));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+            const std::string where = Format("{0}x{1}, offset {2} {3}", window.x, window.y, offset.x, offset.y);
+            EXPECT_GT(std::min(low.x - 0.3f, low.y - 0.25f), -1e-3f) << where;
+            EXPECT_GT(std::min(0.7f - high.x, 0.6f - high.y), -1e-3f) << where;
+            // It slides no further than it must: the box touches the edge it was pushed towards.
+            const float touching = offset.x > 0.0f ? low.x - 0.3f : offset.x < 0.0f ? 0.7f - high.x : 0.6f - high.y;
+            EXPECT_NEAR(touching, 0.0f, 1e-3f) << where;
+        }
+    }
+}
+
 TEST_F(CamerasTest, NoiseShakesTheViewWithoutDrifting) {
     Part("Behind").GetComponent<CameraNoise>()->SetAmplitude(1.0f);
     float most = 0.0f;

@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/animation/cameras/CameraStages.h"
 #include "engine/core/math/Rect.h"
@@ -9,6 +12,7 @@
 #include "presentation/StagedRace.h"
 #include "presentation/cameras/CameraController.h"
 #include "presentation/cameras/RoadFraming.h"
+#include "race/sim/ThrottlePolicy.h"
 #include "race/track/RaceTrackList.h"
 
 namespace {
@@ -131,32 +135,72 @@ std::string HiddenFromView(const RaceCar& a_car, const RaceTrack& a_track, IVec2
     return {};
 }
 
-TEST_F(CameraRigTest, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
-    const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds();
-    for (const IVec2& window :
-         {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2520, 1080), IVec2(1680, 1050)}) {
-        m_host.Resize(window);
-        int framesFramed = 0;
-        int framesAtFault = 0;
-        std::string faults;
-        for (const std::string& name : tracks) {
+/// A lap of each track as a player drives it, careful or flat out, with the road camera.
+class FramedLaps : public CameraRigTest {
+protected:
+    FramedLaps() {
+        m_manager.OnRewindAvailabilityStateChange.Add(
+            [this](bool a_offered) { m_rewindOfferedAt = a_offered ? Car().RaceTimer() : k_noOffer; });
+    }
+
+    /// Calls back after each frame that shows the road camera. Flat out, each spin-out on which a rewind is offered is
+    /// undone once the car has slid for a while.
+    void DriveEveryTrack(ThrottlePolicy a_foot, const std::function<void(const std::string&)>& a_onFrame) {
+        for (const std::string& name : Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds()) {
             StartRace(name);
-            std::string firstFault;
-            int trackFramesAtFault = 0;
-            DriveUntil([&] {
-                if (!IsShowing("Framing")) return false;
+            m_rewindOfferedAt = k_noOffer;
+            DriveUntil(
+                [&] {
+                    RewindOnceSlid();
+                    if (IsShowing("Framing")) a_onFrame(name);
+                    return false;
+                },
+                a_foot);
+        }
+    }
+
+    int m_rewindsTaken = 0;
+
+private:
+    static constexpr float k_noOffer = -1.0f;
+
+    void RewindOnceSlid() {
+        constexpr float k_slideSeconds = 0.8f;
+        if (m_rewindOfferedAt == k_noOffer || Car().RaceTimer() < m_rewindOfferedAt + k_slideSeconds) return;
+        m_rewindOfferedAt = k_noOffer;
+        m_manager.SetRewindTimeState(true);
+        ++m_rewindsTaken;
+    }
+
+    float m_rewindOfferedAt = k_noOffer;
+};
+
+TEST_F(FramedLaps, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
+    for (const IVec2& window :
+         {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2560, 1080), IVec2(1680, 1050)}) {
+        m_host.Resize(window);
+        for (const auto& [foot, feet] :
+             {std::pair(ThrottlePolicy::Careful(), "careful"), std::pair(ThrottlePolicy::FlatOut(), "flat")}) {
+            m_rewindsTaken = 0;
+            int framesFramed = 0;
+            int framesAtFault = 0;
+            std::map<std::string, std::pair<int, std::string>> faults;
+            DriveEveryTrack(foot, [&](const std::string& a_track) {
                 ++framesFramed;
                 const std::string hidden = HiddenFromView(Car(), *m_manager.CurrentTrack(), window);
-                if (hidden.empty()) return false;
-                if (trackFramesAtFault++ == 0) firstFault = Format("{0} at {1} s", hidden, Car().RaceTimer());
-                return false;
+                if (hidden.empty()) return;
+                ++framesAtFault;
+                auto& [count, first] = faults[a_track];
+                if (count++ == 0) first = Format("{0} at {1} s", hidden, Car().RaceTimer());
             });
-            if (trackFramesAtFault > 0)
-                faults += Format("{0}: {1} frames, first {2}; ", name, trackFramesAtFault, firstFault);
-            framesAtFault += trackFramesAtFault;
+            std::string report;
+            for (const auto& [track, fault] : faults)
+                report += Format("{0}: {1} frames, first {2}; ", track, fault.first, fault.second);
+            EXPECT_EQ(report, "") << window.x << "x" << window.y << ", " << feet << ": " << framesAtFault << " of "
+                                  << framesFramed << " frames";
+            if (feet == std::string_view("flat"))
+                EXPECT_GT(m_rewindsTaken, 15) << "flat out, the car spins and is rewound";
         }
-        EXPECT_EQ(faults, "") << window.x << "x" << window.y << ": " << framesAtFault << " of " << framesFramed
-                              << " frames";
     }
 }
 

@@ -47,7 +47,9 @@ private:
 };
 
 /// Keeps the camera's rotation, and moves it so that the followed target, with an offset, is in the picture's centre,
-/// but slides it across the view as far as it takes to keep the target itself inside its zone of the picture.
+/// but slides it across the view as far as it takes to keep the whole of its subject inside its zone of the picture.
+/// The subject is the target looked at, or else the one followed, so that a followed point that trails behind it
+/// cannot let it out; its box turns with it.
 class FramingBody final : public CameraStage {
 public:
     static void Describe(Fields<FramingBody>& a_fields);
@@ -61,14 +63,17 @@ public:
     void Apply(const Frame& a_frame, CameraPose& a_pose) override;
 
 private:
-    void KeepTargetInZone(Vec3 a_target, float a_aspect, CameraPose& a_pose) const;
+    void KeepSubjectInZone(const Transform& a_subject, float a_aspect, CameraPose& a_pose) const;
 
     float m_cameraDistance = 10.0f;
     Vec3 m_trackedObjectOffset;
     float m_damping = 0.0f;
-    /// Shares of the picture from its lower left: the target is never shown outside, whatever the offset asks.
+    /// Shares of the picture from its lower left: no corner of the subject's box is shown outside, whatever the offset
+    /// asks.
     Vec2 m_targetZoneLow{0.0f, 0.0f};
     Vec2 m_targetZoneHigh{1.0f, 1.0f};
+    Vec3 m_subjectCentre;    ///< metres, along the subject's axes
+    Vec3 m_subjectHalfSize;  ///< metres, along the subject's axes; none holds its centre alone
 };
 
 /// Turns the camera to the target looked at.
