@@ -209,8 +209,8 @@ bool CameraController::FrameRoadAhead() {
     framing.SetRotation(FromEuler({angles.x, track->CameraRotation(), angles.z}));
 
     const Vec2 share = ScreenOffsetToRoad(*track, *camera) + m_framingCameraOffset;
-    const float worldWidth =
-        2.0f * body->CameraDistance() * std::tan(camera->FieldOfView() * k_degToRad / 2.0f) * camera->Aspect();
+    const float worldWidth = 2.0f * body->CameraDistance(camera->Aspect(), camera->FieldOfView()) *
+                             std::tan(camera->FieldOfView() * k_degToRad / 2.0f) * camera->Aspect();
     const Vec3 right = Normalized(Horizontal(camera->GetTransform().Right()));
     const Vec3 offset = (right * share.x + glm::cross(right, k_up) * share.y) * worldWidth;
     const Vec3 goal =

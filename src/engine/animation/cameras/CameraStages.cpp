@@ -1,5 +1,6 @@
 #include "engine/animation/cameras/CameraStages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/cameras/VirtualCamera.h"
@@ -30,7 +31,11 @@ void FollowBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
 }
 
 void FramingBody::Describe(Fields<FramingBody>& a_fields) {
-    a_fields.Base<Component>().FIELD(m_cameraDistance).FIELD(m_trackedObjectOffset).FIELD(m_damping);
+    a_fields.Base<Component>()
+        .FIELD(m_cameraDistance)
+        .FIELD(m_leastWidth)
+        .FIELD(m_trackedObjectOffset)
+        .FIELD(m_damping);
     a_fields.FIELD(m_targetZoneLow).FIELD(m_targetZoneHigh).FIELD(m_subjectCentre).FIELD(m_subjectHalfSize);
 }
 
@@ -39,14 +44,21 @@ void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
     if (!target) return;
     const Transform* lookAt = a_frame.camera.LookAt();
     const Transform& subject = lookAt ? *lookAt : *target;
+    const float distance = CameraDistance(a_frame.aspect, a_pose.fieldOfView);
     CameraPose goal = a_pose;
-    goal.position = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
+    goal.position = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * distance;
     // The goal keeps the subject inside, so that the damping eases the camera on and off the zone's edges; the damped
     // pose is held to it too, so that the subject cannot lag out.
     KeepSubjectInZone(subject, a_frame.aspect, goal);
     a_pose.position = Lerp(a_pose.position, goal.position, a_frame.CatchUp(m_damping));
-    a_pose.subjectDistance = m_cameraDistance;
+    a_pose.subjectDistance = distance;
     KeepSubjectInZone(subject, a_frame.aspect, a_pose);
+}
+
+float FramingBody::CameraDistance(float a_aspect, float a_fieldOfView) const {
+    if (!(a_aspect > 0.0f)) return m_cameraDistance;
+    const float widthPerMetre = 2.0f * std::tan(a_fieldOfView * k_degToRad / 2.0f) * a_aspect;
+    return std::max(m_cameraDistance, m_leastWidth / widthPerMetre);
 }
 
 void FramingBody::KeepSubjectInZone(const Transform& a_subject, float a_aspect, CameraPose& a_pose) const {
@@ -58,8 +70,7 @@ void FramingBody::KeepSubjectInZone(const Transform& a_subject, float a_aspect, 
     for (const float x : {-1.0f, 1.0f}) {
         for (const float y : {-1.0f, 1.0f}) {
             for (const float z : {-1.0f, 1.0f}) {
-                const Vec3 corner =
-                    a_subject.Position() + a_subject.Rotation() * (m_subjectCentre + Vec3(x, y, z) * m_subjectHalfSize);
+                const Vec3 corner = a_subject.Position() + m_subjectCentre + Vec3(x, y, z) * m_subjectHalfSize;
                 const Vec3 seen = glm::conjugate(a_pose.rotation) * (corner - a_pose.position);
                 if (seen.z <= 0.0f) return;
                 // Metres from the centre of the picture to its edges, at the corner's depth.
