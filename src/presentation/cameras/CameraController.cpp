@@ -209,8 +209,8 @@ bool CameraController::FrameRoadAhead() {
     framing.SetRotation(FromEuler({angles.x, track->CameraRotation(), angles.z}));
 
     const Vec2 share = ScreenOffsetToRoad(*track, *camera) + m_framingCameraOffset;
-    const float worldWidth =
-        2.0f * body->CameraDistance() * std::tan(camera->FieldOfView() * k_degToRad / 2.0f) * camera->Aspect();
+    const float worldWidth = 2.0f * body->CameraDistance(camera->Aspect(), camera->FieldOfView()) *
+                             std::tan(camera->FieldOfView() * k_degToRad / 2.0f) * camera->Aspect();
     const Vec3 right = Normalized(Horizontal(camera->GetTransform().Right()));
     const Vec3 offset = (right * share.x + glm::cross(right, k_up) * share.y) * worldWidth;
     const Vec3 goal =
@@ -226,6 +226,9 @@ Vec2 CameraController::ScreenOffsetToRoad(const RaceTrack& a_track, const Camera
     std::ranges::transform(distances, samples.begin(), [&](float a_distance) {
         return Vec2(a_camera.WorldToViewport(a_track.GetPositionFromTrackDistance(a_distance)));
     });
+    // The car itself, not the point of the line level with it: a car that slides or spins leaves the line, and the box
+    // of road is placed from where the car is.
+    samples.front() = Vec2(a_camera.WorldToViewport(m_playerCar->GetTransform().Position()));
     return RoadFraming::OffsetToCentre(samples, m_framingCameraViewport);
 }
 

@@ -89,6 +89,60 @@ TEST_F(CamerasTest, AFramingShotSlidesOnlyAsFarAsKeepsItsTargetInItsZoneAtAnyWin
     }
 }
 
+TEST_F(CamerasTest, AFramingShotKeepsEveryCornerOfTheSubjectItLooksAtInItsZoneWhereverItsFollowedPointIsAndHowItTurns) {
+    const SceneObject& shot = Spawn(R"({"children": [
+        {"name": "Point", "position": [5, 0, 5]},
+        {"name": "Subject", "position": [5, 0, 9], "rotation": [0, 40, 0]},
+        {"name": "Close", "rotation": [50, 160, 0],
+         "VirtualCamera": {"m_priority": 3, "m_fieldOfView": 30, "m_follow": "Point", "m_lookAt": "Subject"},
+         "FramingBody": {"m_cameraDistance": 20, "m_targetZoneLow": [0.3, 0.25], "m_targetZoneHigh": [0.7, 0.6],
+                         "m_subjectCentre": [0, 0.5, 0], "m_subjectHalfSize": [0.5, 0.5, 1]}}]})");
+    Transform& subject = shot.FindChild("Subject")->GetTransform();
+    auto& body = *shot.FindChild("Close")->GetComponent<FramingBody>();
+    const Quat turn = shot.FindChild("Close")->GetTransform().Rotation();
+    for (const IVec2& window : {IVec2(1280, 720), IVec2(1024, 768)}) {
+        m_host.Resize(window);
+        for (const Vec3& offset : {Vec3(40.0f, 0.0f, 0.0f), Vec3(0.0f, -40.0f, 0.0f), Vec3(-40.0f, 40.0f, 0.0f)}) {
+            body.SetTrackedObjectOffset(turn * offset);
+            RunFor(2.0);
+            Vec2 low(1.0f), high(0.0f);
+            for (const Vec3& corner :
+                 {Vec3(-0.5f, 0.0f, -1.0f), Vec3(0.5f, 1.0f, 1.0f), Vec3(0.5f, 0.0f, -1.0f), Vec3(-0.5f, 1.0f, 1.0f),
+                  Vec3(-0.5f, 1.0f, -1.0f), Vec3(0.5f, 0.0f, 1.0f), Vec3(0.5f, 1.0f, -1.0f), Vec3(-0.5f, 0.0f, 1.0f)}) {
+                const Vec2 seen(Output().WorldToViewport(subject.Position() + corner));
+                low = glm::min(low, seen);
+                high = glm::max(high, seen);
+            }
+            const std::string where = Format("{0}x{1}, offset {2} {3}", window.x, window.y, offset.x, offset.y);
+            EXPECT_GT(std::min(low.x - 0.3f, low.y - 0.25f), -1e-3f) << where;
+            EXPECT_GT(std::min(0.7f - high.x, 0.6f - high.y), -1e-3f) << where;
+            // It slides no further than it must: the box touches the edge it was pushed towards.
+            const float touching = offset.x > 0.0f ? low.x - 0.3f : offset.x < 0.0f ? 0.7f - high.x : 0.6f - high.y;
+            EXPECT_NEAR(touching, 0.0f, 1e-3f) << where;
+            // The box stays upright along the world's axes, so that a spinning subject does not shake the view.
+            const Vec3 before = Output().GetTransform().Position();
+            subject.SetRotation(subject.Rotation() * Yaw(70.0f));
+            Step();
+            EXPECT_LT(glm::distance(Output().GetTransform().Position(), before), 1e-4f) << where;
+        }
+    }
+}
+
+TEST_F(CamerasTest, AFramingShotStandsFurtherBackInAWindowTooNarrowForItsLeastWidth) {
+    const SceneObject& shot = Spawn(R"({"children": [
+        {"name": "Point", "position": [5, 0, 5]},
+        {"name": "Wide", "rotation": [50, 160, 0], "VirtualCamera": {"m_priority": 3, "m_fieldOfView": 30, "m_follow": "Point"},
+         "FramingBody": {"m_cameraDistance": 20, "m_leastWidth": 20}}]})");
+    const Vec3 point = shot.FindChild("Point")->GetTransform().Position();
+    // 20 m back shows 19.06 m across at 16:9 and 25 m at 21:9.
+    const std::pair<IVec2, float> cases[] = {{{1280, 720}, 20.993f}, {{1024, 768}, 27.99f}, {{2520, 1080}, 20.0f}};
+    for (const auto& [window, distance] : cases) {
+        m_host.Resize(window);
+        Step(2);
+        EXPECT_NEAR(glm::distance(Output().GetTransform().Position(), point), distance, 0.01f) << window.x;
+    }
+}
+
 TEST_F(CamerasTest, NoiseShakesTheViewWithoutDrifting) {
     Part("Behind").GetComponent<CameraNoise>()->SetAmplitude(1.0f);
     float most = 0.0f;

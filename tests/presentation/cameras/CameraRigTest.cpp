@@ -1,7 +1,12 @@
 #include <algorithm>
 #include <array>
+#include <cstddef>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/animation/cameras/CameraStages.h"
 #include "engine/core/math/Rect.h"
@@ -9,6 +14,7 @@
 #include "presentation/StagedRace.h"
 #include "presentation/cameras/CameraController.h"
 #include "presentation/cameras/RoadFraming.h"
+#include "race/sim/ThrottlePolicy.h"
 #include "race/track/RaceTrackList.h"
 
 namespace {
@@ -88,9 +94,10 @@ struct Display {
 
 constexpr std::array k_displays{
     // The stage label is as wide as its names; 300 holds the longest track and opponent.
-    Display{"stage label", {0.0f, 1.0f}, {24.0f, 20.0f}, {300.0f, 68.0f}},
-    Display{"timer", {0.5f, 1.0f}, {0.0f, 20.0f}, {216.0f, 88.0f}},
-    Display{"pause and coins", {1.0f, 1.0f}, {24.0f, 20.0f}, {212.0f, 64.0f}},
+    Display{"stage label", {0.0f, 1.0f}, {24.0f, 8.0f}, {300.0f, 48.0f}},
+    // With the best time beside the clock.
+    Display{"timer", {0.5f, 1.0f}, {0.0f, 8.0f}, {330.0f, 48.0f}},
+    Display{"pause and coins", {1.0f, 1.0f}, {24.0f, 8.0f}, {190.0f, 48.0f}},
     Display{"rev counter", {1.0f, 0.0f}, {24.0f, 20.0f}, {204.0f, 204.0f}},
     Display{"pedal", {1.0f, 0.0f}, {236.0f, 22.0f}, {56.0f, 84.0f}},
     Display{"rewind", {0.0f, 0.0f}, {32.0f, 24.0f}, {108.0f, 142.0f}},
@@ -114,49 +121,120 @@ Rect CarOnScreen(const Transform& a_car) {
     return Rect::FromCorners(low, high);
 }
 
-/// What a player could not see in this frame, or nothing.
+/// What a player could not see in this frame, or nothing. The road ahead counts while the car is driven, not while it
+/// is rewound.
 std::string HiddenFromView(const RaceCar& a_car, const RaceTrack& a_track, IVec2 a_window) {
     const Rect car = CarOnScreen(a_car.GetTransform());
+    for (const Display& display : k_displays) {
+        if (car.Overlaps(display.InWindow(a_window))) return display.name;
+    }
+    if (a_car.IsRewinding()) return {};
     constexpr float k_secondsToReact = 0.55f;
     const float ahead = std::min(a_car.TrackDistance() + a_car.Speed() * k_secondsToReact, a_track.TrackLength());
     const Vec3 road = Camera::Main()->WorldToScreen(a_track.GetPositionFromTrackDistance(ahead));
     if (road.z <= 0.0f || !Rect::FromCorners({}, Vec2(a_window)).Contains(Vec2(road)))
         return "the road ahead, off screen";
     for (const Display& display : k_displays) {
-        const Rect shown = display.InWindow(a_window);
-        if (car.Overlaps(shown)) return display.name;
-        if (!display.isBrief && shown.Contains(Vec2(road)))
+        if (!display.isBrief && display.InWindow(a_window).Contains(Vec2(road)))
             return "the road ahead, under the " + std::string(display.name);
     }
     return {};
 }
 
-TEST_F(CameraRigTest, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
-    const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds();
-    for (const IVec2& window :
-         {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2520, 1080), IVec2(1680, 1050)}) {
-        m_host.Resize(window);
-        int framesFramed = 0;
-        int framesAtFault = 0;
-        std::string faults;
-        for (const std::string& name : tracks) {
+/// A lap of each track as a player drives it, careful or flat out, with the road camera.
+class FramedLaps : public CameraRigTest {
+protected:
+    FramedLaps() {
+        m_manager.OnRewindAvailabilityStateChange.Add(
+            [this](bool a_offered) { m_rewindOfferedAt = a_offered ? Car().RaceTimer() : k_noOffer; });
+    }
+
+    /// Calls back after each frame that shows the road camera, up to the finish, where the camera stops to watch the
+    /// car go. Flat out, each spin-out on which a rewind is offered is undone once the car has slid for a while.
+    void DriveEveryTrack(ThrottlePolicy a_foot, const std::function<void(const std::string&)>& a_onFrame) {
+        for (const std::string& name : Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds()) {
             StartRace(name);
-            std::string firstFault;
-            int trackFramesAtFault = 0;
-            DriveUntil([&] {
-                if (!IsShowing("Framing")) return false;
+            m_rewindOfferedAt = k_noOffer;
+            DriveUntil(
+                [&] {
+                    RewindOnceSlid();
+                    if (IsShowing("Framing") && !Car().IsFinished()) a_onFrame(name);
+                    return false;
+                },
+                a_foot);
+        }
+    }
+
+    int m_rewindsTaken = 0;
+
+private:
+    static constexpr float k_noOffer = -1.0f;
+
+    void RewindOnceSlid() {
+        constexpr float k_slideSeconds = 0.8f;
+        if (m_rewindOfferedAt == k_noOffer || Car().RaceTimer() < m_rewindOfferedAt + k_slideSeconds) return;
+        m_rewindOfferedAt = k_noOffer;
+        m_manager.SetRewindTimeState(true);
+        ++m_rewindsTaken;
+    }
+
+    float m_rewindOfferedAt = k_noOffer;
+};
+
+TEST_F(FramedLaps, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
+    for (const IVec2& window :
+         {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2560, 1080), IVec2(1680, 1050)}) {
+        m_host.Resize(window);
+        for (const auto& [foot, feet] :
+             {std::pair(ThrottlePolicy::Careful(), "careful"), std::pair(ThrottlePolicy::FlatOut(), "flat")}) {
+            m_rewindsTaken = 0;
+            int framesFramed = 0;
+            int framesAtFault = 0;
+            std::map<std::string, std::pair<int, std::string>> faults;
+            DriveEveryTrack(foot, [&](const std::string& a_track) {
                 ++framesFramed;
                 const std::string hidden = HiddenFromView(Car(), *m_manager.CurrentTrack(), window);
-                if (hidden.empty()) return false;
-                if (trackFramesAtFault++ == 0) firstFault = Format("{0} at {1} s", hidden, Car().RaceTimer());
-                return false;
+                if (hidden.empty()) return;
+                ++framesAtFault;
+                auto& [count, first] = faults[a_track];
+                if (count++ == 0) first = Format("{0} at {1} s", hidden, Car().RaceTimer());
             });
-            if (trackFramesAtFault > 0)
-                faults += Format("{0}: {1} frames, first {2}; ", name, trackFramesAtFault, firstFault);
-            framesAtFault += trackFramesAtFault;
+            std::string report;
+            for (const auto& [track, fault] : faults)
+                report += Format("{0}: {1} frames, first {2}; ", track, fault.first, fault.second);
+            EXPECT_EQ(report, "") << window.x << "x" << window.y << ", " << feet << ": " << framesAtFault << " of "
+                                  << framesFramed << " frames";
+            if (feet == std::string_view("flat"))
+                EXPECT_GT(m_rewindsTaken, 15) << "flat out, the car spins and is rewound";
         }
-        EXPECT_EQ(faults, "") << window.x << "x" << window.y << ": " << framesAtFault << " of " << framesFramed
-                              << " frames";
+    }
+}
+
+/// Nose to tail through the middle of the body, in pixels.
+float CarLengthOnScreen(const Transform& a_car) {
+    constexpr float k_halfLength = 0.875f;
+    const auto seen = [&](float a_along) {
+        return Vec2(Camera::Main()->WorldToScreen(a_car.Position() + a_car.Forward() * a_along + a_car.Up() * 0.45f));
+    };
+    return glm::distance(seen(k_halfLength), seen(-k_halfLength));
+}
+
+TEST_F(FramedLaps, OnEveryTrackTheRoadCameraShowsTheCarLargeEnoughToWatch) {
+    // The median length over a careful lap, in pixels. A 4:3 window is framed wider, to keep the road ahead in view
+    // across it, and shows a smaller car.
+    for (const auto& [window, least] : {std::pair(IVec2(1280, 720), 90.0f), std::pair(IVec2(1024, 768), 75.0f)}) {
+        m_host.Resize(window);
+        std::map<std::string, std::vector<float>> lengths;
+        DriveEveryTrack(ThrottlePolicy::Careful(), [&](const std::string& a_track) {
+            lengths[a_track].push_back(CarLengthOnScreen(Car().GetTransform()));
+        });
+        std::string small;
+        for (auto& [track, seen] : lengths) {
+            auto middle = seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2);
+            std::ranges::nth_element(seen, middle);
+            if (*middle < least) small += Format("{0}: {1} px; ", track, *middle);
+        }
+        EXPECT_EQ(small, "") << window.x << "x" << window.y << ", the median length of the car";
     }
 }
 

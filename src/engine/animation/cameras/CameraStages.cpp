@@ -1,5 +1,6 @@
 #include "engine/animation/cameras/CameraStages.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/animation/cameras/VirtualCamera.h"
@@ -30,31 +31,59 @@ void FollowBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
 }
 
 void FramingBody::Describe(Fields<FramingBody>& a_fields) {
-    a_fields.Base<Component>().FIELD(m_cameraDistance).FIELD(m_trackedObjectOffset).FIELD(m_damping);
-    a_fields.FIELD(m_targetZoneLow).FIELD(m_targetZoneHigh);
+    a_fields.Base<Component>()
+        .FIELD(m_cameraDistance)
+        .FIELD(m_leastWidth)
+        .FIELD(m_trackedObjectOffset)
+        .FIELD(m_damping);
+    a_fields.FIELD(m_targetZoneLow).FIELD(m_targetZoneHigh).FIELD(m_subjectCentre).FIELD(m_subjectHalfSize);
 }
 
 void FramingBody::Apply(const Frame& a_frame, CameraPose& a_pose) {
     const Transform* target = a_frame.camera.Follow();
     if (!target) return;
+    const Transform* lookAt = a_frame.camera.LookAt();
+    const Transform& subject = lookAt ? *lookAt : *target;
+    const float distance = CameraDistance(a_frame.aspect, a_pose.fieldOfView);
     CameraPose goal = a_pose;
-    goal.position = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * m_cameraDistance;
-    // The goal keeps the target inside, so that the damping eases the camera on and off the zone's edges; the damped
-    // pose is held to it too, so that the target cannot lag out.
-    KeepTargetInZone(target->Position(), a_frame.aspect, goal);
+    goal.position = target->Position() + m_trackedObjectOffset - a_pose.rotation * k_forward * distance;
+    // The goal keeps the subject inside, so that the damping eases the camera on and off the zone's edges; the damped
+    // pose is held to it too, so that the subject cannot lag out.
+    KeepSubjectInZone(subject, a_frame.aspect, goal);
     a_pose.position = Lerp(a_pose.position, goal.position, a_frame.CatchUp(m_damping));
-    a_pose.subjectDistance = m_cameraDistance;
-    KeepTargetInZone(target->Position(), a_frame.aspect, a_pose);
+    a_pose.subjectDistance = distance;
+    KeepSubjectInZone(subject, a_frame.aspect, a_pose);
 }
 
-void FramingBody::KeepTargetInZone(Vec3 a_target, float a_aspect, CameraPose& a_pose) const {
-    const Vec3 seen = glm::conjugate(a_pose.rotation) * (a_target - a_pose.position);
-    if (!(a_aspect > 0.0f) || seen.z <= 0.0f) return;
-    // Metres from the centre of the picture to its edges, at the target's depth.
-    const Vec2 reach = Vec2(a_aspect, 1.0f) * std::tan(a_pose.fieldOfView * k_degToRad / 2.0f) * seen.z;
-    const Vec2 share = Vec2(seen) / reach * 0.5f + 0.5f;
-    const Vec2 shift = (share - glm::clamp(share, m_targetZoneLow, m_targetZoneHigh)) * 2.0f * reach;
-    a_pose.position += a_pose.rotation * Vec3(shift, 0.0f);
+float FramingBody::CameraDistance(float a_aspect, float a_fieldOfView) const {
+    if (!(a_aspect > 0.0f)) return m_cameraDistance;
+    const float widthPerMetre = 2.0f * std::tan(a_fieldOfView * k_degToRad / 2.0f) * a_aspect;
+    return std::max(m_cameraDistance, m_leastWidth / widthPerMetre);
+}
+
+void FramingBody::KeepSubjectInZone(const Transform& a_subject, float a_aspect, CameraPose& a_pose) const {
+    if (!(a_aspect > 0.0f)) return;
+    const float tanHalfHeight = std::tan(a_pose.fieldOfView * k_degToRad / 2.0f);
+    // Metres to slide across the view, towards each side, that the corner furthest out on that side needs.
+    Vec2 towardsHigh(0.0f);
+    Vec2 towardsLow(0.0f);
+    for (const float x : {-1.0f, 1.0f}) {
+        for (const float y : {-1.0f, 1.0f}) {
+            for (const float z : {-1.0f, 1.0f}) {
+                const Vec3 corner = a_subject.Position() + m_subjectCentre + Vec3(x, y, z) * m_subjectHalfSize;
+                const Vec3 seen = glm::conjugate(a_pose.rotation) * (corner - a_pose.position);
+                if (seen.z <= 0.0f) return;
+                // Metres from the centre of the picture to its edges, at the corner's depth.
+                const Vec2 reach = Vec2(a_aspect, 1.0f) * tanHalfHeight * seen.z;
+                const Vec2 share = Vec2(seen) / reach * 0.5f + 0.5f;
+                const Vec2 shift = (share - glm::clamp(share, m_targetZoneLow, m_targetZoneHigh)) * 2.0f * reach;
+                towardsHigh = glm::max(towardsHigh, shift);
+                towardsLow = glm::min(towardsLow, shift);
+            }
+        }
+    }
+    // A box too large for the zone sticks out on both sides by the same amount.
+    a_pose.position += a_pose.rotation * Vec3(towardsHigh + towardsLow, 0.0f);
 }
 
 void AimComposer::Describe(Fields<AimComposer>& a_fields) {

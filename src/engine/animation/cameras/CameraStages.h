@@ -47,12 +47,17 @@ private:
 };
 
 /// Keeps the camera's rotation, and moves it so that the followed target, with an offset, is in the picture's centre,
-/// but slides it across the view as far as it takes to keep the target itself inside its zone of the picture.
+/// but slides it across the view as far as it takes to keep the whole of its subject inside its zone of the picture.
+/// The subject is the target looked at, or else the one followed, so that a followed point that trails behind it
+/// cannot let it out. Its box stays upright along the world's axes, so that a subject that spins does not shake the
+/// camera.
 class FramingBody final : public CameraStage {
 public:
     static void Describe(Fields<FramingBody>& a_fields);
 
-    float CameraDistance() const { return m_cameraDistance; }
+    /// Metres from the followed point, along the view: further back where the picture is too narrow to show the
+    /// least width.
+    float CameraDistance(float a_aspect, float a_fieldOfView) const;
     /// Along the world's axes.
     Vec3 TrackedObjectOffset() const { return m_trackedObjectOffset; }
     void SetTrackedObjectOffset(Vec3 a_offset) { m_trackedObjectOffset = a_offset; }
@@ -61,14 +66,18 @@ public:
     void Apply(const Frame& a_frame, CameraPose& a_pose) override;
 
 private:
-    void KeepTargetInZone(Vec3 a_target, float a_aspect, CameraPose& a_pose) const;
+    void KeepSubjectInZone(const Transform& a_subject, float a_aspect, CameraPose& a_pose) const;
 
     float m_cameraDistance = 10.0f;
+    float m_leastWidth = 0.0f;  ///< metres across the picture at the camera's distance, whatever the window's shape
     Vec3 m_trackedObjectOffset;
     float m_damping = 0.0f;
-    /// Shares of the picture from its lower left: the target is never shown outside, whatever the offset asks.
+    /// Shares of the picture from its lower left: no corner of the subject's box is shown outside, whatever the offset
+    /// asks.
     Vec2 m_targetZoneLow{0.0f, 0.0f};
     Vec2 m_targetZoneHigh{1.0f, 1.0f};
+    Vec3 m_subjectCentre;    ///< metres from the subject, along the world's axes
+    Vec3 m_subjectHalfSize;  ///< metres, along the world's axes; none holds its centre alone
 };
 
 /// Turns the camera to the target looked at.
