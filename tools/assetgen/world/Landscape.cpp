@@ -16,7 +16,11 @@ namespace {
 constexpr float k_detailHeight = 1.3f;
 constexpr float k_drapedHeight = 2.2f;
 constexpr float k_sharpCorner = 1.0f / 30.0f;  ///< curvature
-constexpr float k_longestSight = 1.45f;      ///< metres of ground a race camera's line to a car covers as it rises one
+// Metres of ground that a race camera's line to a car covers as it rises one.
+constexpr float k_chaseSight = 1.45f;  ///< the chase and the drone, from behind at 34 degrees or more
+constexpr float k_framingSight =
+    2.35f;  ///< the framing, 37 degrees down with the car up to its zone's top, 13.9 higher
+constexpr float k_longestSight = std::max(k_chaseSight, k_framingSight);
 constexpr float k_carMiddle = 0.45f;         ///< metres above the road
 constexpr float k_carHalfLength = 1.0f;      ///< metres
 constexpr float k_farthestStepInRow = 3.0f;  ///< metres
@@ -245,8 +249,8 @@ private:
         // The chase and the drone follow from behind, the drone swinging up to 70 degrees to either side at 34
         // degrees above the car; the framing looks along the track's camera yaw, the car anywhere in its middle; the
         // helicopter circles at 45 degrees or more, and the aerial shot looks down steeper still.
-        if (within(a_car.Forward(), 70.0f)) return k_longestSight;
-        if (within(Yaw(m_course.cameraYaw) * k_forward, 25.0f)) return 1.4f;
+        if (within(a_car.Forward(), 70.0f)) return k_chaseSight;
+        if (within(Yaw(m_course.cameraYaw) * k_forward, 25.0f)) return k_framingSight;
         return 1.0f;
     }
 
