@@ -141,8 +141,9 @@ std::string HiddenFromView(const RaceCar& a_car, const RaceTrack& a_track, IVec2
     return {};
 }
 
-/// A lap of each track as a player drives it, careful or flat out, with the road camera.
-class FramedLaps : public CameraRigTest {
+/// A lap of a track as a player drives it, careful or flat out, with the road camera. One track a case, so that the
+/// tracks run side by side.
+class FramedLaps : public CameraRigTest, public testing::WithParamInterface<std::string> {
 protected:
     FramedLaps() {
         m_manager.OnRewindAvailabilityStateChange.Add(
@@ -151,18 +152,16 @@ protected:
 
     /// Calls back after each frame that shows the road camera, up to the finish, where the camera stops to watch the
     /// car go. Flat out, each spin-out on which a rewind is offered is undone once the car has slid for a while.
-    void DriveEveryTrack(ThrottlePolicy a_foot, const std::function<void(const std::string&)>& a_onFrame) {
-        for (const std::string& name : Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds()) {
-            StartRace(name);
-            m_rewindOfferedAt = k_noOffer;
-            DriveUntil(
-                [&] {
-                    RewindOnceSlid();
-                    if (IsShowing("Framing") && !Car().IsFinished()) a_onFrame(name);
-                    return false;
-                },
-                a_foot);
-        }
+    void DriveTheTrack(ThrottlePolicy a_foot, const std::function<void()>& a_onFrame) {
+        StartRace(GetParam());
+        m_rewindOfferedAt = k_noOffer;
+        DriveUntil(
+            [&] {
+                RewindOnceSlid();
+                if (IsShowing("Framing") && !Car().IsFinished()) a_onFrame();
+                return false;
+            },
+            a_foot);
     }
 
     int m_rewindsTaken = 0;
@@ -181,7 +180,7 @@ private:
     float m_rewindOfferedAt = k_noOffer;
 };
 
-TEST_F(FramedLaps, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
+TEST_P(FramedLaps, TheFramingKeepsTheCarClearOfTheDisplaysAndTheRoadAheadInView) {
     for (const IVec2& window :
          {IVec2(1280, 720), IVec2(1024, 768), IVec2(1920, 1080), IVec2(2560, 1080), IVec2(1680, 1050)}) {
         m_host.Resize(window);
@@ -190,22 +189,17 @@ TEST_F(FramedLaps, OnEveryTrackTheFramingKeepsTheCarClearOfTheDisplaysAndTheRoad
             m_rewindsTaken = 0;
             int framesFramed = 0;
             int framesAtFault = 0;
-            std::map<std::string, std::pair<int, std::string>> faults;
-            DriveEveryTrack(foot, [&](const std::string& a_track) {
+            std::string first;
+            DriveTheTrack(foot, [&] {
                 ++framesFramed;
                 const std::string hidden = HiddenFromView(Car(), *m_manager.CurrentTrack(), window);
                 if (hidden.empty()) return;
-                ++framesAtFault;
-                auto& [count, first] = faults[a_track];
-                if (count++ == 0) first = Format("{0} at {1} s", hidden, Car().RaceTimer());
+                if (framesAtFault++ == 0) first = Format("{0} at {1} s", hidden, Car().RaceTimer());
             });
-            std::string report;
-            for (const auto& [track, fault] : faults)
-                report += Format("{0}: {1} frames, first {2}; ", track, fault.first, fault.second);
-            EXPECT_EQ(report, "") << window.x << "x" << window.y << ", " << feet << ": " << framesAtFault << " of "
-                                  << framesFramed << " frames";
+            EXPECT_EQ(framesAtFault, 0) << window.x << "x" << window.y << ", " << feet << ": of " << framesFramed
+                                        << " frames, first " << first;
             if (feet == std::string_view("flat"))
-                EXPECT_GT(m_rewindsTaken, 15) << "flat out, the car spins and is rewound";
+                EXPECT_GT(m_rewindsTaken, 0) << "flat out, the car spins and is rewound";
         }
     }
 }
@@ -219,24 +213,23 @@ float CarLengthOnScreen(const Transform& a_car) {
     return glm::distance(seen(k_halfLength), seen(-k_halfLength));
 }
 
-TEST_F(FramedLaps, OnEveryTrackTheRoadCameraShowsTheCarLargeEnoughToWatch) {
+TEST_P(FramedLaps, TheRoadCameraShowsTheCarLargeEnoughToWatch) {
     // The median length over a careful lap, in pixels. A 4:3 window is framed wider, to keep the road ahead in view
     // across it, and shows a smaller car.
     for (const auto& [window, least] : {std::pair(IVec2(1280, 720), 90.0f), std::pair(IVec2(1024, 768), 75.0f)}) {
         m_host.Resize(window);
-        std::map<std::string, std::vector<float>> lengths;
-        DriveEveryTrack(ThrottlePolicy::Careful(), [&](const std::string& a_track) {
-            lengths[a_track].push_back(CarLengthOnScreen(Car().GetTransform()));
-        });
-        std::string small;
-        for (auto& [track, seen] : lengths) {
-            auto middle = seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2);
-            std::ranges::nth_element(seen, middle);
-            if (*middle < least) small += Format("{0}: {1} px; ", track, *middle);
-        }
-        EXPECT_EQ(small, "") << window.x << "x" << window.y << ", the median length of the car";
+        std::vector<float> seen;
+        DriveTheTrack(ThrottlePolicy::Careful(), [&] { seen.push_back(CarLengthOnScreen(Car().GetTransform())); });
+        ASSERT_FALSE(seen.empty());
+        auto middle = seen.begin() + static_cast<std::ptrdiff_t>(seen.size() / 2);
+        std::ranges::nth_element(seen, middle);
+        EXPECT_GE(*middle, least) << window.x << "x" << window.y << ", the median length of the car in pixels";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryTrack, FramedLaps,
+                         testing::ValuesIn(Assets::Require<RaceTrackList>("catalogues/Tracks")->GetAllTrackIds()),
+                         [](const auto& a_case) { return a_case.param; });
 
 TEST_F(CameraRigTest, EveryOtherCameraKeepsTheCarInViewForALap) {
     for (const std::string_view name : {"Aerial", "Helicopter", "Drone", "Chase"}) {
