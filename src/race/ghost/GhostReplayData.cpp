@@ -68,7 +68,6 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     data.m_positions = ReadVectors(file.Member("m_positions"));
     data.m_rotations = ReadVectors(file.Member("m_rotations"));
     file.Member("m_drifts").ReadInto(data.m_drifts);
-    if (const auto lapTime = file.Find("m_lapTime")) data.m_lapTime = lapTime->Float();
 
     const std::size_t count = data.m_times.size();
     if (count == 0) file.Fail("it has no samples");
@@ -76,6 +75,10 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     if (data.m_positions.size() != count || data.m_rotations.size() != count || data.m_drifts.size() != count) {
         file.Fail("its lists are of unequal length");
     }
+    // A ghost stored before ghosts held their time goes by its recording, which ends within a step of the lap.
+    // The time kept beside it in the settings may be one that a kill or a full disk parted from it.
+    const auto lapTime = file.Find("m_lapTime");
+    data.m_lapTime = lapTime ? lapTime->Float() : data.m_times.back();
     return data;
 }
 

@@ -38,7 +38,7 @@ public:
     std::span<const Vec3> Rotations() const { return m_rotations; }
     std::span<const float> Drifts() const { return m_drifts; }
     std::span<const CarStateData> CarStateDatas() const { return m_carStateDatas; }
-    /// The lap's time as the race timed it, for a stored best lap; a ghost stored by an older game has none.
+    /// The lap's time as the race timed it, for a stored best lap; none while a race is being recorded.
     std::optional<float> LapTime() const { return m_lapTime; }
     void SetLapTime(float a_seconds) { m_lapTime = a_seconds; }
 

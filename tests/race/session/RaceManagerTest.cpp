@@ -87,19 +87,24 @@ TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) 
     const float best = Car().RaceTimer();
     const Path file = BestLaps::GhostFile(k_track, 1);
     const std::string ghost = ReadBack(file).value();
+    Json older = Json::Parse(ghost);
+    older.Erase("m_lapTime");
+    const std::string olderGhost = older.Dump();
     const std::string key = BestLaps::TimeKey(k_track, 1);
 
     // Killed once the ghost had landed, an older game kept its former best beside it, much worse. A slower lap that
-    // beats only that must not replace the better ghost.
+    // beats only that must not replace the better ghost, whether the ghost holds its time or not.
     SettingsStore::Current().SetFloat(key, 99.0f);
+    ASSERT_TRUE(Files::Write(file, olderGhost));
     m_race.ResetRace();
-    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    EXPECT_NEAR(m_race.GetCurrentTrackBestTime(), best, 0.03f);
     RunFor(10.0);
     ASSERT_TRUE(DriveTo(RaceState::RaceOver));
     EXPECT_GT(m_race.PersonalBestTimeSplit(), 0.0f);
-    EXPECT_EQ(ReadBack(file), ghost);
+    EXPECT_EQ(ReadBack(file), olderGhost);
 
     // On a full disk the settings could take a new best while the ghost could not be written.
+    ASSERT_TRUE(Files::Write(file, ghost));
     Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Sync; });
     RaceManager::RecordBestTrackTimeData(k_track, 1, 1.0f, Car().GhostCarReplayData());
     Files::FinishWrites();
@@ -108,12 +113,10 @@ TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) 
     SettingsStore::Current().SetFloat(key, 1.0f);
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), best);
     EXPECT_EQ(ReadBack(file), ghost);
+    ASSERT_TRUE(Files::Write(file, olderGhost));
+    EXPECT_NEAR(RaceManager::GetBestTrackTime(k_track, 1), best, 0.03f);
 
-    // A ghost stored by an older game holds no time, and goes by the settings'; with no ghost there is no best.
-    Json older = Json::Parse(ghost);
-    older.Erase("m_lapTime");
-    ASSERT_TRUE(Files::Write(file, older.Dump()));
-    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), 1.0f);
+    // With no ghost there is no best.
     ASSERT_TRUE(Files::Remove(file));
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), RaceManager::k_noBestTime);
 }
