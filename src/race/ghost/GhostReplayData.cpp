@@ -1,11 +1,13 @@
 #include "race/ghost/GhostReplayData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/data/Codec.h"
+#include "engine/core/time/Clock.h"
 #include "race/ghost/BestLaps.h"
 
 namespace {
@@ -13,6 +15,10 @@ namespace {
 /// Seconds. No lap takes longer, and the replay's clock, float seconds moved on a frame at a time, would never reach
 /// the end of a recording much longer than this.
 constexpr float k_longestRecording = 24.0f * 60.0f * 60.0f;
+
+/// Seconds by which a lap's time may differ from its recording's end: the recording ends a step before the race's
+/// timer stops, and a second step leaves room for the rounding of the two sums of float steps over a long lap.
+constexpr float k_lapTimeSlack = 2.0f * Clock::k_fixedDeltaTime;
 
 bool IsRecordedTime(float a_seconds) {
     return a_seconds >= 0.0f && a_seconds <= k_longestRecording;
@@ -77,8 +83,13 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     }
     // A ghost stored before ghosts held their time goes by its recording, which ends within a step of the lap.
     // The time kept beside it in the settings may be one that a kill or a full disk parted from it.
-    const auto lapTime = file.Find("m_lapTime");
-    data.m_lapTime = lapTime ? lapTime->Float() : data.m_times.back();
+    const float recorded = data.m_times.back();
+    const auto stored = file.Find("m_lapTime");
+    data.m_lapTime = stored ? stored->Float() : recorded;
+    if (*data.m_lapTime <= 0.0f || std::abs(*data.m_lapTime - recorded) > k_lapTimeSlack) {
+        (stored ? *stored : file)
+            .Fail(Format("{0} s is not the time of a lap recorded over {1} s", *data.m_lapTime, recorded));
+    }
     return data;
 }
 

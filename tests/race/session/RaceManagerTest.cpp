@@ -70,15 +70,27 @@ TEST_F(RaceTest, KeepsOnlyABetterLapAndSetsAsideAGhostFileItCannotUse) {
     const Path file = BestLaps::GhostFile(k_track, 1);
     const std::string whole = ReadBack(file).value();
     const std::string padded = whole + std::string(GhostReplayData::k_maxFileBytes - whole.size() + 1, ' ');
+    // A lap time that no lap beats, or one that is not its recording's, would stand as a best that nothing replaces.
+    const auto withLapTime = [&whole](float a_seconds) {
+        Json json = Json::Parse(whole);
+        json.Set("m_lapTime", a_seconds);
+        return json.Dump();
+    };
+    const std::string one =
+        R"(, "m_positions": [{"x": 0, "y": 0, "z": 0}], "m_rotations": [{"x": 0, "y": 0, "z": 0}], "m_drifts": [0]})";
     for (const std::string& bad :
          {std::string(), std::string("{"), std::string("{}"),
-          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded}) {
+          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded,
+          withLapTime(0.0f), withLapTime(-best), withLapTime(best - 1.0f), withLapTime(best + 1.0f), withLapTime(1e30f),
+          R"({"m_times": [0])" + one, R"({"m_times": [1], "m_lapTime": 0)" + one}) {
         ASSERT_TRUE(Files::Write(file, bad));
         EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad.size();
         EXPECT_TRUE(m_log.Take("setting aside the ghost file")) << bad.size();
         EXPECT_FALSE(Files::Exists(file));
         EXPECT_TRUE(ReadBack(file.string() + ".bad") == bad) << bad.size();
     }
+    ASSERT_TRUE(Files::Write(file, withLapTime(best - 0.01f)));
+    EXPECT_EQ(GhostReplayData::GetTrackGhostData(k_track, 1)->LapTime(), best - 0.01f);
 }
 
 TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) {
