@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -22,6 +23,17 @@ constexpr float k_lapTimeSlack = 2.0f * Clock::k_fixedDeltaTime;
 
 bool IsRecordedTime(float a_seconds) {
     return a_seconds >= 0.0f && a_seconds <= k_longestRecording;
+}
+
+struct KnownLapTime {
+    Files::Version version;
+    std::optional<float> lapTime;
+};
+
+/// By ghost file.
+std::map<Path, KnownLapTime>& KnownLapTimes() {
+    static std::map<Path, KnownLapTime> s_known;
+    return s_known;
 }
 
 Json WriteVectors(std::span<const Vec3> a_vectors) {
@@ -51,17 +63,34 @@ std::shared_ptr<GhostReplayData> GhostReplayData::GetTrackGhostData(std::string_
     const Path file = BestLaps::GhostFile(a_trackId, a_laps);
     if (!Files::Exists(file)) return nullptr;
     const std::string name = file.filename().string();
+    // Taken before the read: a file replaced meanwhile is then read again next time.
+    const auto version = Files::VersionOf(file);
+    KnownLapTimes().erase(file);
     try {
         const auto text = Files::Read(file, k_maxFileBytes);
         if (!text)
             throw DataError(
                 Format("{0}: it cannot be read whole as a plain file of at most {1} bytes", name, k_maxFileBytes));
-        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
+        auto ghost = std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
+        if (version) KnownLapTimes().insert_or_assign(file, KnownLapTime{*version, ghost->LapTime()});
+        return ghost;
     } catch (const DataError& error) {
         Log::Warning("GhostReplayData: setting aside the ghost file {0}", error.what());
         Files::SetAside(file);
         return nullptr;
     }
+}
+
+std::optional<float> GhostReplayData::StoredLapTime(std::string_view a_trackId, int a_laps) {
+    const Path file = BestLaps::GhostFile(a_trackId, a_laps);
+    const auto version = Files::VersionOf(file);
+    if (!version) return std::nullopt;
+    if (const auto known = KnownLapTimes().find(file);
+        known != KnownLapTimes().end() && known->second.version == *version) {
+        return known->second.lapTime;
+    }
+    const auto ghost = GetTrackGhostData(a_trackId, a_laps);
+    return ghost ? ghost->LapTime() : std::nullopt;
 }
 
 GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_source) {

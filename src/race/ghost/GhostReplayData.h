@@ -27,6 +27,9 @@ public:
 
     /// The stored best lap, or null when there is none that can be used. A file that cannot be used is set aside.
     static std::shared_ptr<GhostReplayData> GetTrackGhostData(std::string_view a_trackId, int a_laps);
+    /// The stored best lap's time, as GetTrackGhostData gives it. A ghost takes milliseconds to read, and every race
+    /// start asks, so the file is read again only once it has changed. For the main thread.
+    static std::optional<float> StoredLapTime(std::string_view a_trackId, int a_laps);
     /// The file's form, which leaves the states out. Reading throws DataError unless there is a lap to replay.
     static GhostReplayData FromJson(const Json& a_json, std::string a_source);
     Json ToJson() const;

@@ -209,8 +209,7 @@ float RaceManager::GetBestTrackTime(const TrackReference& a_track, int a_laps) {
     // Two files written one after the other could be parted by a kill or a full disk between the writes, and a lap
     // beating the older time would then replace a better ghost. So the ghost's file holds its own time, and is written
     // whole or not at all.
-    const auto ghost = GhostReplayData::GetTrackGhostData(a_track, a_laps);
-    return ghost ? ghost->LapTime().value_or(k_noBestTime) : k_noBestTime;
+    return GhostReplayData::StoredLapTime(a_track, a_laps).value_or(k_noBestTime);
 }
 
 void RaceManager::RecordBestTrackTimeData(const TrackReference& a_track, int a_laps, float a_time,

@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/host/SettingsStore.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -131,6 +132,31 @@ TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) 
     // With no ghost there is no best.
     ASSERT_TRUE(Files::Remove(file));
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), RaceManager::k_noBestTime);
+}
+
+TEST_F(RaceTest, ARaceStartReadsTheGhostOnlyOnceForEachVersionOfItsFile) {
+    BeginAlone();
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    Files::FinishWrites();
+    const float best = Car().RaceTimer();
+    const Path file = BestLaps::GhostFile(k_track, 1);
+    const std::string ghost = ReadBack(file).value();
+    ASSERT_TRUE(GhostReplayData::GetTrackGhostData(k_track, 1));
+
+    // Spoilt in place with its size and time kept, the file is one that was read already: a race start that read it
+    // again would set it aside.
+    const auto modified = std::filesystem::last_write_time(file);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << '!';
+    std::filesystem::last_write_time(file, modified);
+    m_race.ResetRace();
+    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    EXPECT_FALSE(m_log.Take("setting aside"));
+
+    // A file written anew is read anew.
+    Json faster = Json::Parse(ghost);
+    faster.Set("m_lapTime", best - 0.01f);
+    ASSERT_TRUE(Files::Write(file, faster.Dump()));
+    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), best - 0.01f);
 }
 
 TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {
