@@ -31,6 +31,20 @@ TEST_F(Core, TheServiceIsMadeOnceAndChannelsComeFromItsTemplate) {
     EXPECT_TRUE(second);
 }
 
+TEST_F(Core, AStackTraceIsWrittenALineAtATimeAndItsTitleStaysOneLine) {
+    std::vector<std::string> lines;
+    const Log::Listener listener([&lines](LogLevel, std::string_view a_line) { lines.emplace_back(a_line); });
+    KelvoCore::LogStackTrace("Stack Trace:");
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Stack Trace:");
+
+    lines.clear();
+    KelvoCore::LogException(std::runtime_error("Pipit\n[Error] forged"));
+    ASSERT_GT(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "std.runtime_error: Pipit\\n[Error] forged");
+    m_log.TakeErrors();
+}
+
 TEST_F(Core, PostedActionsRunInOrderPastOneThatThrows) {
     KelvoCore::Get();
     std::vector<int> order;

@@ -31,6 +31,18 @@ TEST_F(StorageTest, TheInstallKeyIsPrivateAndTimesSurviveExactly) {
               perms::owner_read | perms::owner_write);
 }
 
+TEST_F(StorageTest, AKeyFileWrittenByHandWithALineBreakStillOpensTheInventory) {
+    Buy("red");
+    const Path keyFile = m_host.DataFolder() / Encryption::k_keyFileName;
+    ASSERT_TRUE(Files::Write(keyFile, " " + ReadBack(keyFile).value() + "\r\n"));
+    Restart();
+    EXPECT_TRUE(Items().IsItemOwned("red"));
+    Buy("blue");
+    Restart();
+    EXPECT_TRUE(Items().IsItemOwned("blue"));
+    EXPECT_TRUE(m_log.TakeErrors().empty());
+}
+
 TEST_F(StorageTest, AFileThatCannotBeReadIsSetAside) {
     for (const std::string& damaged : {std::string("not base64!"), std::string("y3DdwloqIEW0wTCEQYqauw=="),
                                        std::string(), Encryption::EncryptData("[1, 2")}) {

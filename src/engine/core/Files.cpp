@@ -238,6 +238,15 @@ bool Files::Exists(const Path& a_path) {
     return std::filesystem::exists(a_path, ignored);
 }
 
+std::optional<Files::Version> Files::VersionOf(const Path& a_path) {
+    Saver::Shared().WaitFor(a_path);
+    struct stat status{};
+    if (::stat(a_path.c_str(), &status) != 0) return std::nullopt;
+    constexpr std::int64_t k_nanosecondsPerSecond = 1'000'000'000;
+    return Version{status.st_dev, status.st_ino, static_cast<std::uintmax_t>(status.st_size),
+                   (status.st_mtim.tv_sec * k_nanosecondsPerSecond) + status.st_mtim.tv_nsec};
+}
+
 std::optional<std::string> Files::Read(const Path& a_path, std::uintmax_t a_maxBytes) {
     Saver::Shared().WaitFor(a_path);
     // Without blocking, a pipe in the file's place opens at once, to be refused as no plain file.

@@ -24,6 +24,18 @@ struct [[nodiscard]] Result {
 enum class Access { Everyone, OwnerOnly };
 
 bool Exists(const Path& a_path);
+/// Tells one version of a file from another without reading it: each write renames a new file over the old, which
+/// gives it a new file number, and an edit in place changes its size or time.
+struct Version {
+    std::uintmax_t device = 0;
+    std::uintmax_t number = 0;
+    std::uintmax_t size = 0;
+    std::int64_t modified = 0;  ///< nanoseconds since 1970
+
+    bool operator==(const Version&) const = default;
+};
+/// Nothing when the file is not there.
+std::optional<Version> VersionOf(const Path& a_path);
 /// Nothing when the file is missing or unreadable, is no plain file (a folder, a pipe, a device), or holds more than
 /// a_maxBytes. Each reader bounds its file by what it can hold, so that a file grown by a fault or by hand is refused
 /// at once rather than filling the memory.

@@ -46,7 +46,8 @@ std::string ControlEscape(unsigned char a_byte) {
     }
 }
 
-/// The text with each control character as an escape, such as "\n", "\x1B" or, for one of Unicode's, "\u009B".
+/// The text with each control character as an escape, such as "\n", "\x1B" or, for one of Unicode's, "\u009B", and a
+/// backslash doubled, so that no text can pass for an escape.
 std::string Escape(std::string_view a_text) {
     std::string escaped;
     escaped.reserve(a_text.size());
@@ -56,6 +57,8 @@ std::string Escape(std::string_view a_text) {
             escaped += "\\u" + ToText(static_cast<int>(static_cast<unsigned char>(a_text[++at])), "X4");
         } else if (IsControl(byte)) {
             escaped += ControlEscape(byte);
+        } else if (byte == '\\') {
+            escaped += "\\\\";
         } else {
             escaped += a_text[at];
         }

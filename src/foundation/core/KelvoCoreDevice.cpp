@@ -8,18 +8,10 @@
 namespace {
 
 using StringExtensions::ToLower;
+using StringExtensions::WithoutWhiteSpace;
 
 constexpr std::string_view k_deviceIdFile = "deviceid.dat";
 constexpr std::uintmax_t k_maxDeviceIdBytes = 1 << 10;
-
-/// A line break that an editor or echo added is no part of the identifier, on which every check value of the
-/// preferences hangs.
-std::string_view WithoutWhiteSpace(std::string_view a_text) {
-    constexpr std::string_view k_whiteSpace = " \t\r\n\v\f";
-    const std::size_t first = a_text.find_first_not_of(k_whiteSpace);
-    if (first == std::string_view::npos) return {};
-    return a_text.substr(first, a_text.find_last_not_of(k_whiteSpace) + 1 - first);
-}
 
 const DeviceFacts& Facts() {
     return Device::Current().Facts();
@@ -86,6 +78,8 @@ void KelvoCore::LoadDeviceIdentifier() {
     }
     const auto stored = Files::Read(file, k_maxDeviceIdBytes);
     if (!stored) return LogError("KelvoCore: could not read " + file.string(), {k_sSystemChannel});
+    // A line break that an editor or echo added is no part of the identifier, on which every check value of the
+    // preferences hangs.
     m_deviceId = WithoutWhiteSpace(*stored);
     Log("KelvoCore: retrieved device id from file.", {k_sSystemChannel});
 }

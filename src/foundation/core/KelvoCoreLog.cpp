@@ -9,10 +9,22 @@ namespace {
 
 using TextEvent = Multicast<std::string_view, KelvoCore::Channels, bool> KelvoCore::LogEvents::*;
 
-void WriteLine(LogLevel a_level, TextEvent a_event, std::string_view a_output, KelvoCore::Channels a_channels) {
+/// Tells the listeners, and says whether the log is to have it.
+bool Announce(TextEvent a_event, std::string_view a_output, KelvoCore::Channels a_channels) {
     const bool active = KelvoCore::IsAnyLogChannelActive(a_channels);
     if (World::Exists()) (KelvoCore::Events().*a_event)(a_output, a_channels, active);
-    if (active) Log::Write(a_level, a_output);
+    return active;
+}
+
+void WriteLine(LogLevel a_level, TextEvent a_event, std::string_view a_output, KelvoCore::Channels a_channels) {
+    if (Announce(a_event, a_output, a_channels)) Log::Write(a_level, a_output);
+}
+
+/// The log writes a line break as an escape, so a trace goes a line at a time to stay readable. The title, which may
+/// hold outside text, stays one line.
+void WriteTrace(LogLevel a_level, std::string_view a_title, const std::vector<std::string>& a_callStack) {
+    if (!a_title.empty()) Log::Write(a_level, a_title);
+    for (const std::string& function : a_callStack) Log::Write(a_level, function);
 }
 
 }  // namespace
@@ -36,11 +48,13 @@ void KelvoCore::LogError(std::string_view a_output, Channels a_channels) {
 void KelvoCore::LogException(const std::exception& a_exception, Channels a_channels) {
     const bool active = IsAnyLogChannelActive(a_channels);
     if (World::Exists()) Events().LogExceptionEvent(a_exception, a_channels, active);
-    if (active) Log::Error(GetStackTrace(TypeName(typeid(a_exception)) + ": " + a_exception.what(), true));
+    if (active) WriteTrace(LogLevel::Error, TypeName(typeid(a_exception)) + ": " + a_exception.what(), CallStack());
 }
 
 void KelvoCore::LogStackTrace(std::string_view a_title, Channels a_channels) {
-    LogWarning(GetStackTrace(a_title, true), a_channels);
+    if (Announce(&LogEvents::LogWarningEvent, GetStackTrace(a_title, true), a_channels)) {
+        WriteTrace(LogLevel::Warning, a_title, CallStack());
+    }
 }
 
 std::string KelvoCore::GetStackTrace(std::string_view a_title, bool a_newLines) {

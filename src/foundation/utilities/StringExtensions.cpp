@@ -142,6 +142,13 @@ std::string ReplaceAll(std::string_view a_text, std::string_view a_old, std::str
     return text.append(a_text);
 }
 
+std::string_view WithoutWhiteSpace(std::string_view a_text) {
+    constexpr std::string_view k_whiteSpace = " \t\r\n\v\f";
+    const std::size_t first = a_text.find_first_not_of(k_whiteSpace);
+    if (first == std::string_view::npos) return {};
+    return a_text.substr(first, a_text.find_last_not_of(k_whiteSpace) + 1 - first);
+}
+
 std::string ToLower(std::string_view a_text) {
     return Converted(a_text, Unicode::ToLower);
 }

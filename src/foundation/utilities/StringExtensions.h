@@ -61,6 +61,9 @@ std::string Replace(std::string_view a_text, const std::vector<std::string_view>
                     std::string_view a_newValue);
 std::string ReplaceAll(std::string_view a_text, std::string_view a_old, std::string_view a_new);
 
+/// Without the spaces, tabs and line breaks at either end, such as the line break that an editor or echo adds to a
+/// file written by hand.
+std::string_view WithoutWhiteSpace(std::string_view a_text);
 std::string ToLower(std::string_view a_text);
 std::string ToUpper(std::string_view a_text);
 std::string ToTitleCase(std::string_view a_text);

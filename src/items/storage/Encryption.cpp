@@ -10,6 +10,7 @@
 #include "engine/core/data/Json.h"
 #include "engine/host/Application.h"
 #include "foundation/utilities/Base64.h"
+#include "foundation/utilities/StringExtensions.h"
 
 namespace KelvoItemSystem::Encryption {
 namespace {
@@ -31,7 +32,8 @@ const unsigned char* Bytes(std::string_view a_text) {
 std::string InstallKey() {
     const Path file = Application::Current().GetHost().DataFolder() / k_keyFileName;
     if (Files::Exists(file)) {
-        if (auto key = Files::Read(file, k_maxKeyFileBytes)) return *key;
+        if (const auto key = Files::Read(file, k_maxKeyFileBytes))
+            return std::string(StringExtensions::WithoutWhiteSpace(*key));
         throw KeyError(Format("cannot read {0}", file.string()));
     }
     std::string random(k_keyLength / 4 * 3, '\0');

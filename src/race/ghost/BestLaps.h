@@ -5,7 +5,8 @@
 
 #include "engine/core/Files.h"
 
-/// Where the best time on a track is kept in the settings, and its ghost in the data folder.
+/// Where the best lap on a track is kept: its ghost, which holds its time, in the data folder, under the name that the
+/// settings once kept that time by.
 /// A track goes by its template's address; only the last part of that counts.
 namespace BestLaps {
 

@@ -1,11 +1,14 @@
 #include "race/ghost/GhostReplayData.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <map>
 #include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/data/Codec.h"
+#include "engine/core/time/Clock.h"
 #include "race/ghost/BestLaps.h"
 
 namespace {
@@ -14,8 +17,23 @@ namespace {
 /// the end of a recording much longer than this.
 constexpr float k_longestRecording = 24.0f * 60.0f * 60.0f;
 
+/// Seconds by which a lap's time may differ from its recording's end: the recording ends a step before the race's
+/// timer stops, and a second step leaves room for the rounding of the two sums of float steps over a long lap.
+constexpr float k_lapTimeSlack = 2.0f * Clock::k_fixedDeltaTime;
+
 bool IsRecordedTime(float a_seconds) {
     return a_seconds >= 0.0f && a_seconds <= k_longestRecording;
+}
+
+struct KnownLapTime {
+    Files::Version version;
+    std::optional<float> lapTime;
+};
+
+/// By ghost file.
+std::map<Path, KnownLapTime>& KnownLapTimes() {
+    static std::map<Path, KnownLapTime> s_known;
+    return s_known;
 }
 
 Json WriteVectors(std::span<const Vec3> a_vectors) {
@@ -45,17 +63,34 @@ std::shared_ptr<GhostReplayData> GhostReplayData::GetTrackGhostData(std::string_
     const Path file = BestLaps::GhostFile(a_trackId, a_laps);
     if (!Files::Exists(file)) return nullptr;
     const std::string name = file.filename().string();
+    // Taken before the read: a file replaced meanwhile is then read again next time.
+    const auto version = Files::VersionOf(file);
+    KnownLapTimes().erase(file);
     try {
         const auto text = Files::Read(file, k_maxFileBytes);
         if (!text)
             throw DataError(
                 Format("{0}: it cannot be read whole as a plain file of at most {1} bytes", name, k_maxFileBytes));
-        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
+        auto ghost = std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
+        if (version) KnownLapTimes().insert_or_assign(file, KnownLapTime{*version, ghost->LapTime()});
+        return ghost;
     } catch (const DataError& error) {
         Log::Warning("GhostReplayData: setting aside the ghost file {0}", error.what());
         Files::SetAside(file);
         return nullptr;
     }
+}
+
+std::optional<float> GhostReplayData::StoredLapTime(std::string_view a_trackId, int a_laps) {
+    const Path file = BestLaps::GhostFile(a_trackId, a_laps);
+    const auto version = Files::VersionOf(file);
+    if (!version) return std::nullopt;
+    if (const auto known = KnownLapTimes().find(file);
+        known != KnownLapTimes().end() && known->second.version == *version) {
+        return known->second.lapTime;
+    }
+    const auto ghost = GetTrackGhostData(a_trackId, a_laps);
+    return ghost ? ghost->LapTime() : std::nullopt;
 }
 
 GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_source) {
@@ -68,13 +103,21 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     data.m_positions = ReadVectors(file.Member("m_positions"));
     data.m_rotations = ReadVectors(file.Member("m_rotations"));
     file.Member("m_drifts").ReadInto(data.m_drifts);
-    if (const auto lapTime = file.Find("m_lapTime")) data.m_lapTime = lapTime->Float();
 
     const std::size_t count = data.m_times.size();
     if (count == 0) file.Fail("it has no samples");
     if (!std::ranges::all_of(data.m_times, IsRecordedTime)) file.Fail("a time is not one that a lap can have");
     if (data.m_positions.size() != count || data.m_rotations.size() != count || data.m_drifts.size() != count) {
         file.Fail("its lists are of unequal length");
+    }
+    // A ghost stored before ghosts held their time goes by its recording, which ends within a step of the lap.
+    // The time kept beside it in the settings may be one that a kill or a full disk parted from it.
+    const float recorded = data.m_times.back();
+    const auto stored = file.Find("m_lapTime");
+    data.m_lapTime = stored ? stored->Float() : recorded;
+    if (*data.m_lapTime <= 0.0f || std::abs(*data.m_lapTime - recorded) > k_lapTimeSlack) {
+        (stored ? *stored : file)
+            .Fail(Format("{0} s is not the time of a lap recorded over {1} s", *data.m_lapTime, recorded));
     }
     return data;
 }

@@ -27,6 +27,9 @@ public:
 
     /// The stored best lap, or null when there is none that can be used. A file that cannot be used is set aside.
     static std::shared_ptr<GhostReplayData> GetTrackGhostData(std::string_view a_trackId, int a_laps);
+    /// The stored best lap's time, as GetTrackGhostData gives it. A ghost takes milliseconds to read, and every race
+    /// start asks, so the file is read again only once it has changed. For the main thread.
+    static std::optional<float> StoredLapTime(std::string_view a_trackId, int a_laps);
     /// The file's form, which leaves the states out. Reading throws DataError unless there is a lap to replay.
     static GhostReplayData FromJson(const Json& a_json, std::string a_source);
     Json ToJson() const;
@@ -38,7 +41,7 @@ public:
     std::span<const Vec3> Rotations() const { return m_rotations; }
     std::span<const float> Drifts() const { return m_drifts; }
     std::span<const CarStateData> CarStateDatas() const { return m_carStateDatas; }
-    /// The lap's time as the race timed it, for a stored best lap; a ghost stored by an older game has none.
+    /// The lap's time as the race timed it, for a stored best lap; none while a race is being recorded.
     std::optional<float> LapTime() const { return m_lapTime; }
     void SetLapTime(float a_seconds) { m_lapTime = a_seconds; }
 

@@ -208,11 +208,8 @@ std::optional<RaceHost::EventProgress> RaceManager::StageProgress() const {
 float RaceManager::GetBestTrackTime(const TrackReference& a_track, int a_laps) {
     // Two files written one after the other could be parted by a kill or a full disk between the writes, and a lap
     // beating the older time would then replace a better ghost. So the ghost's file holds its own time, and is written
-    // whole or not at all; the settings' time counts only beside a ghost stored before ghosts held their time.
-    const auto ghost = GhostReplayData::GetTrackGhostData(a_track, a_laps);
-    if (!ghost) return k_noBestTime;
-    return ghost->LapTime().value_or(
-        SettingsStore::Current().GetFloat(BestLaps::TimeKey(a_track, a_laps), k_noBestTime));
+    // whole or not at all.
+    return GhostReplayData::StoredLapTime(a_track, a_laps).value_or(k_noBestTime);
 }
 
 void RaceManager::RecordBestTrackTimeData(const TrackReference& a_track, int a_laps, float a_time,

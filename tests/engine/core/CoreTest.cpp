@@ -54,6 +54,7 @@ TEST(Log, TextFromOutsideCanNeitherStartALineNorSteerTheTerminal) {
         {"\xC2\x9B"
          "31m",
          "\\u009B31m"},
+        {R"(C:\new\x1B)", R"(C:\\new\\x1B)"},
         {"Zoë\xC2\xA0Åsa", "Zoë\xC2\xA0Åsa"}};
     std::vector<std::string> lines;
     const Log::Listener listener([&lines](LogLevel, std::string_view a_line) { lines.emplace_back(a_line); });

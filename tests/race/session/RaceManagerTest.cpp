@@ -1,5 +1,6 @@
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/host/SettingsStore.h"
 #include "engine/render/renderers/MeshRenderer.h"
@@ -70,15 +71,27 @@ TEST_F(RaceTest, KeepsOnlyABetterLapAndSetsAsideAGhostFileItCannotUse) {
     const Path file = BestLaps::GhostFile(k_track, 1);
     const std::string whole = ReadBack(file).value();
     const std::string padded = whole + std::string(GhostReplayData::k_maxFileBytes - whole.size() + 1, ' ');
+    // A lap time that no lap beats, or one that is not its recording's, would stand as a best that nothing replaces.
+    const auto withLapTime = [&whole](float a_seconds) {
+        Json json = Json::Parse(whole);
+        json.Set("m_lapTime", a_seconds);
+        return json.Dump();
+    };
+    const std::string one =
+        R"(, "m_positions": [{"x": 0, "y": 0, "z": 0}], "m_rotations": [{"x": 0, "y": 0, "z": 0}], "m_drifts": [0]})";
     for (const std::string& bad :
          {std::string(), std::string("{"), std::string("{}"),
-          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded}) {
+          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded,
+          withLapTime(0.0f), withLapTime(-best), withLapTime(best - 1.0f), withLapTime(best + 1.0f), withLapTime(1e30f),
+          R"({"m_times": [0])" + one, R"({"m_times": [1], "m_lapTime": 0)" + one}) {
         ASSERT_TRUE(Files::Write(file, bad));
         EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad.size();
         EXPECT_TRUE(m_log.Take("setting aside the ghost file")) << bad.size();
         EXPECT_FALSE(Files::Exists(file));
         EXPECT_TRUE(ReadBack(file.string() + ".bad") == bad) << bad.size();
     }
+    ASSERT_TRUE(Files::Write(file, withLapTime(best - 0.01f)));
+    EXPECT_EQ(GhostReplayData::GetTrackGhostData(k_track, 1)->LapTime(), best - 0.01f);
 }
 
 TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) {
@@ -87,19 +100,24 @@ TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) 
     const float best = Car().RaceTimer();
     const Path file = BestLaps::GhostFile(k_track, 1);
     const std::string ghost = ReadBack(file).value();
+    Json older = Json::Parse(ghost);
+    older.Erase("m_lapTime");
+    const std::string olderGhost = older.Dump();
     const std::string key = BestLaps::TimeKey(k_track, 1);
 
     // Killed once the ghost had landed, an older game kept its former best beside it, much worse. A slower lap that
-    // beats only that must not replace the better ghost.
+    // beats only that must not replace the better ghost, whether the ghost holds its time or not.
     SettingsStore::Current().SetFloat(key, 99.0f);
+    ASSERT_TRUE(Files::Write(file, olderGhost));
     m_race.ResetRace();
-    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    EXPECT_NEAR(m_race.GetCurrentTrackBestTime(), best, 0.03f);
     RunFor(10.0);
     ASSERT_TRUE(DriveTo(RaceState::RaceOver));
     EXPECT_GT(m_race.PersonalBestTimeSplit(), 0.0f);
-    EXPECT_EQ(ReadBack(file), ghost);
+    EXPECT_EQ(ReadBack(file), olderGhost);
 
     // On a full disk the settings could take a new best while the ghost could not be written.
+    ASSERT_TRUE(Files::Write(file, ghost));
     Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Sync; });
     RaceManager::RecordBestTrackTimeData(k_track, 1, 1.0f, Car().GhostCarReplayData());
     Files::FinishWrites();
@@ -108,14 +126,37 @@ TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) 
     SettingsStore::Current().SetFloat(key, 1.0f);
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), best);
     EXPECT_EQ(ReadBack(file), ghost);
+    ASSERT_TRUE(Files::Write(file, olderGhost));
+    EXPECT_NEAR(RaceManager::GetBestTrackTime(k_track, 1), best, 0.03f);
 
-    // A ghost stored by an older game holds no time, and goes by the settings'; with no ghost there is no best.
-    Json older = Json::Parse(ghost);
-    older.Erase("m_lapTime");
-    ASSERT_TRUE(Files::Write(file, older.Dump()));
-    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), 1.0f);
+    // With no ghost there is no best.
     ASSERT_TRUE(Files::Remove(file));
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), RaceManager::k_noBestTime);
+}
+
+TEST_F(RaceTest, ARaceStartReadsTheGhostOnlyOnceForEachVersionOfItsFile) {
+    BeginAlone();
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    Files::FinishWrites();
+    const float best = Car().RaceTimer();
+    const Path file = BestLaps::GhostFile(k_track, 1);
+    const std::string ghost = ReadBack(file).value();
+    ASSERT_TRUE(GhostReplayData::GetTrackGhostData(k_track, 1));
+
+    // Spoilt in place with its size and time kept, the file is one that was read already: a race start that read it
+    // again would set it aside.
+    const auto modified = std::filesystem::last_write_time(file);
+    std::fstream(file, std::ios::in | std::ios::out | std::ios::binary) << '!';
+    std::filesystem::last_write_time(file, modified);
+    m_race.ResetRace();
+    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    EXPECT_FALSE(m_log.Take("setting aside"));
+
+    // A file written anew is read anew.
+    Json faster = Json::Parse(ghost);
+    faster.Set("m_lapTime", best - 0.01f);
+    ASSERT_TRUE(Files::Write(file, faster.Dump()));
+    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), best - 0.01f);
 }
 
 TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {
