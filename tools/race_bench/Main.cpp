@@ -105,7 +105,7 @@ bool MeasureFrames(std::vector<std::string> a_tracks) {
 
 constexpr const char* k_usage =
     R"(usage: race_bench [balance | frames [--cold] [TRACK...] | launch |
-                   memory [--window] [--tier TIER] [RACES] | idle]
+                   memory [--window] [--tier TIER] [RACES] | idle | kinds [TRACK...]]
   (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
   balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
   frames   races a careful practice lap on each track (or only those named by id, as CloverRun) with one frame
@@ -120,13 +120,15 @@ constexpr const char* k_usage =
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
            a median frame of logic under 1 ms, loading under 0.3 s. The driver's shader cache is used as it
            stands (warm once an earlier run has filled it); --cold turns it off, as on a player's first start
-  launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
+  launch   the seconds from start to the home screen beyond the boot's own waits; target under 0.25 s
   memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth from the second
            round of the tracks, the first that races ghosts, to the last (three rounds at least); targets under 200 MiB
            and under 1 MiB. Off screen, or with --window in a real window (which needs a display, as under
            xvfb-run), as a player plays; on the High tier, or the one named (Low, Medium, High, VeryHigh)
   idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
            practice race paused from its menu) and minimised; targets under 10% and under 5%
+  kinds    prints, as JSON, the kinds of draw that a flat-out lap of each track (or of those named) draws beyond
+           what the boot and the menus drew: what the boot makes ready, from assets/render/RaceDrawKinds.json
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.
 )";
@@ -160,6 +162,7 @@ std::function<bool()> CommandOf(std::span<char*> a_words) {
     const std::vector<std::string> rest(a_words.begin() + 1, a_words.end());
     if (name == "frames") return [rest] { return MeasureFrames(rest); };
     if (name == "memory") return MemoryCommandOf(rest);
+    if (name == "kinds") return [rest] { return ListDrawKinds(std::cout, rest); };
     if (!rest.empty()) return {};
     if (name == "balance") return ReportBalance;
     if (name == "launch") return [] { return MeasureLaunch(std::cout); };

@@ -8,6 +8,8 @@
 #include "analytics/crash/ServicesDependencyCheck.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/host/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/core/KelvoCore.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
@@ -27,6 +29,9 @@ constexpr float k_startedProgress = 0.1f;
 constexpr float k_servicesProgress = 0.4f;
 constexpr float k_mainSceneShare = 0.5f;
 constexpr float k_gapClosedEachFrame = 0.1f;
+
+/// What a race draws beyond the menus; race_bench kinds lists it.
+constexpr const char* k_raceDrawKinds = "render/RaceDrawKinds";
 
 // Seconds.
 constexpr float k_consentTestInterval = 0.5f;
@@ -67,6 +72,7 @@ void BootSceneLoad::OnCreate() {
 void BootSceneLoad::OnUpdate() {
     UpdateLoadingBar();
     m_bootTime += Time::Delta();
+    if (m_pausing) RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame);
 }
 
 void BootSceneLoad::UpdateLoadingBar() {
@@ -81,17 +87,23 @@ Routine BootSceneLoad::Boot() {
 
     StartServices();
     m_currentLoadingPercentage = k_servicesProgress;
-    co_await Seconds(k_pauseAfterServices);
+    co_await Pause(k_pauseAfterServices);
 
     const auto load = Scenes::Current().LoadAsync(m_mainSceneToLoad, Scenes::Mode::AdditiveActive);
     co_await FollowLoad(load);
     if (load->Failed()) co_return GiveUp(load->Error());
 
     co_await ObtainAdvertisingIdentifier();
-    co_await Seconds(k_pauseAtEnd);
+    co_await Pause(k_pauseAtEnd);
     // A report that fails must not leave the player behind the loading screen.
     Log::Guard([this] { Analytics::User::UserUpdate(m_bootTime); });
     OnBootComplete();
+}
+
+Routine BootSceneLoad::Pause(float a_seconds) {
+    m_pausing = true;
+    co_await Seconds(a_seconds);
+    m_pausing = false;
 }
 
 Routine BootSceneLoad::ObtainConsent() {
@@ -118,6 +130,8 @@ void BootSceneLoad::StartServices() {
     KelvoAnalytics::Create();
     KelvoSocial::Create();
     DeviceQuality::Create();
+    // Drawn in the boot's waits and the home screen's idle frames, so that the first race does not build them.
+    RenderSystem::Current().Preparation().Add(*Assets::Require<std::vector<DrawKind>>(k_raceDrawKinds));
     UserDetails::SetId(KelvoCore::VendorIdentifier());
     KelvoAnalytics::StartSession();
 }

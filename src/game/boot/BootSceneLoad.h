@@ -30,6 +30,8 @@ private:
     Routine WaitForDependencyCheck();
     Routine FollowLoad(std::shared_ptr<Request> a_load);
     Routine ObtainAdvertisingIdentifier();
+    /// One of the boot's own waits, whose frames lend their spare time to making ready what the races draw.
+    Routine Pause(float a_seconds);
     static void StartServices();
     void OnConsentAnswer(bool a_accepted);
     void OnBootComplete();
@@ -43,6 +45,7 @@ private:
     float m_visualLoadingBarProgress = 0.0f;
     float m_bootTime = 0.0f;  ///< seconds since the terms were accepted
     bool m_waitingForAdvertisingId = false;
+    bool m_pausing = false;
     /// Shared with the check's worker thread, which may outlive this.
     std::shared_ptr<std::atomic<bool>> m_servicesDependencyCheckComplete = std::make_shared<std::atomic<bool>>();
 };

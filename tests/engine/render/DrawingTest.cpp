@@ -11,6 +11,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -112,6 +113,44 @@ TEST_F(Drawing, EveryShaderCompilesWithAndWithoutItsOptions) {
         }
     }
     EXPECT_EQ(m_log.TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Drawing, WhatIsPreparedAheadIsWhatAFrameWouldDraw) {
+    // A solid thing, a blended one with a grey picture whose width is not a power of two, and a camera drawing into a
+    // texture with levels that another thing shows.
+    const auto drawScene = [this] {
+        AddQuad({0.5f, 0.5f, 2}, "Scenery", "#FF0000");
+        auto& sprite = *AddQuad({-0.5f, -0.5f, 2}, "Sprite", "#00FF0080").GetComponent<MeshRenderer>();
+        sprite.OwnMaterial()->SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({3, 4}, Bitmap::Channels::Gray)));
+        auto target =
+            std::make_shared<RenderTexture>(RenderTexture::Options{.size = {8, 8}, .depthBits = 24, .mipMaps = true});
+        Camera& inner = AddCamera();
+        inner.SetTarget(target);
+        inner.SetOrder(-1.0f);
+        inner.SetCullingMask(LayerMask::Only(0));
+        SceneObject& screen = AddQuad({0.5f, -0.5f, 2}, "Sprite", "#FFFFFF");
+        screen.SetLayer(1);
+        screen.GetComponent<MeshRenderer>()->OwnMaterial()->SetTexture("_MainTex", target);
+        Step();
+    };
+    drawScene();
+    const std::span<const DrawKind> seen = RenderSystem::Current().Backend().DrawnKinds();
+    const std::vector<DrawKind> drawn(seen.begin(), seen.end());
+    ASSERT_GE(drawn.size(), 3u);
+    const auto kinds = FromJson<std::vector<DrawKind>>(ToJson(drawn), "the kinds");
+    ASSERT_EQ(kinds, drawn) << "they read back as they were written";
+
+    EXPECT_EQ(RenderSystem::Current().Backend().KindsBuiltInFrames(), drawn.size());
+
+    Restart();
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.Preparation().Add(kinds);
+    while (!renderer.Preparation().IsDone()) renderer.Prepare(1.0);
+    EXPECT_TRUE(renderer.Backend().DrawnKinds().empty()) << "no frame has drawn them";
+    AddCamera();
+    drawScene();
+    EXPECT_EQ(renderer.Backend().DrawnKinds().size(), drawn.size());
+    EXPECT_EQ(renderer.Backend().KindsBuiltInFrames(), 0u) << "the frame drew only what was made ready";
 }
 
 TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr double k_launchSeconds = 1.0;
+constexpr double k_launchSeconds = 0.25;
 
 }  // namespace
 

@@ -20,6 +20,9 @@ struct MemoryRun {
     DeviceQuality::Quality tier = DeviceQuality::Quality::High;
 };
 bool MeasureMemory(std::ostream& a_out, const MemoryRun& a_run);
+/// race_bench kinds: the kinds of draw that a flat-out lap of each track (or of those named) draws beyond what the boot
+/// and the menus drew, as JSON for the boot to prepare.
+bool ListDrawKinds(std::ostream& a_out, const std::vector<std::string>& a_only);
 /// race_bench idle: how much of a core the game's own loop takes while it shows still screens (the terms, the home
 /// screen, a race paused from its menu), and while it is minimised.
 bool MeasureIdle(std::ostream& a_out);
