@@ -121,6 +121,7 @@ void RenderSystem::OnPhase(FramePhase a_phase) {
         m_pool.EndFrame();
         m_batcher.EndFrame();
         m_backend->DropOrphans();
+        m_preparation->LetGoOfShadersInUse();
     });
     std::erase_if(m_sources, [](const Handle<RenderSource>& a_source) { return !a_source; });
     if (!m_skipping) m_backend->HoldFrame();

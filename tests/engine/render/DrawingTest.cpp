@@ -153,6 +153,22 @@ TEST_F(Drawing, WhatIsPreparedAheadIsWhatAFrameWouldDraw) {
     EXPECT_EQ(renderer.Backend().KindsBuiltInFrames(), 0u) << "the frame drew only what was made ready";
 }
 
+TEST_F(Drawing, APreparedShaderStaysLoadedUntilItsMaterialsHoldItAndThenGoesWithThem) {
+    RenderSystem& renderer = RenderSystem::Current();
+    const DrawKind kind{.shader = "Water", .window = false, .depthBits = 24};
+    renderer.Preparation().Add(std::span(&kind, 1));
+    renderer.Prepare(1.0);
+    std::weak_ptr<Shader> water = Shader::Find("Water");
+    Step();
+    ASSERT_FALSE(water.expired()) << "nothing else holds it yet";
+
+    SceneObject& quad = AddQuad({0, 0, 2}, "Water", "#FFFFFF");
+    Step();
+    quad.Destroy();
+    Step(2);
+    EXPECT_TRUE(water.expired()) << "what the driver built for it goes with the scenery that used it";
+}
+
 TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {
     WriteAsset("materials/Red.json", R"({"shader": "Scenery", "_Color": "#FF0000"})");
     Step(2);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "engine/core/Memory.h"
 #include "engine/core/ScopeExit.h"
 #include "engine/render/pipeline/RenderBackend.h"
 #include "engine/render/textures/Cubemap.h"
@@ -37,9 +38,16 @@ void RenderPreparation::Work(double a_seconds) {
         m_waiting.pop_front();
         Prepare(kind);
     }
-    if (!m_waiting.empty()) return;
+    if (!m_waiting.empty() || (m_targets.empty() && m_standIns.empty())) return;
     m_targets.clear();
     m_standIns.clear();
+    // What the driver took to build the programs is free again, and would otherwise stay with the process through the
+    // races, beside what they load.
+    Memory::ReturnFreed();
+}
+
+void RenderPreparation::LetGoOfShadersInUse() {
+    std::erase_if(m_shaders, [](const auto& a_entry) { return a_entry.second.use_count() > 1; });
 }
 
 void RenderPreparation::Prepare(const DrawKind& a_kind) {

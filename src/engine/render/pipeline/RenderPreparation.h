@@ -16,8 +16,9 @@ class RenderBackend;
 
 /// Draws kinds of draw ahead of the frames that need them, so that the driver has built their programs by then (see
 /// DrawKind). Each is drawn once, as a triangle of no area into a target of one pixel, with stand-in textures of the
-/// same kinds. The shaders that it reads stay loaded as long as it lives: one read again would be a new program, built
-/// again at its first draw.
+/// same kinds. It keeps the shaders that it reads loaded until something else uses them: one read again would be a new
+/// program, built again at its first draw. Once their own materials hold them, they go with those, taking what the
+/// driver built for them, so that what every track's scenery needed is not kept for good.
 class RenderPreparation {
 public:
     /// Of a frame's period at 60 frames a second, what a screen that waits lends it: a frame that works this long
@@ -35,6 +36,8 @@ public:
     /// way is finished, since the driver cannot break off building a program. Not within a held frame.
     void Work(double a_seconds);
     bool IsDone() const { return m_waiting.empty(); }
+    /// Lets go of the shaders that something else now holds too: after each frame.
+    void LetGoOfShadersInUse();
 
 private:
     void Prepare(const DrawKind& a_kind);
