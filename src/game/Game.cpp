@@ -1,5 +1,6 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/host/Host.h"
@@ -151,15 +152,16 @@ const CarData& Game::SelectedCar() const {
     return *m_playerCar;
 }
 
-int Game::GetUpgradeLevel(std::string_view a_carName, UpgradeType a_type) {
-    return KelvoPlayerPrefs::GetInt(UpgradeKey(a_carName, a_type), 1);
+int Game::GetUpgradeLevel(std::string_view a_carName, UpgradeType a_type) const {
+    return std::clamp(KelvoPlayerPrefs::GetInt(UpgradeKey(a_carName, a_type), 1), 1,
+                      m_upgradeDataList->GetHighestLevel(a_type));
 }
 
-int Game::GetUpgradeLevel(const CarData& a_car, UpgradeType a_type) {
+int Game::GetUpgradeLevel(const CarData& a_car, UpgradeType a_type) const {
     return GetUpgradeLevel(a_car.Name(), a_type);
 }
 
-int Game::GetUpgradeLevel(const RaceCar& a_car, UpgradeType a_type) {
+int Game::GetUpgradeLevel(const RaceCar& a_car, UpgradeType a_type) const {
     return GetUpgradeLevel(a_car.CarName(), a_type);
 }
 
@@ -170,13 +172,13 @@ int Game::GetCurrentCarUpgradeLevel(UpgradeType a_type) const {
 int Game::GetCurrentCarNumUpgrades() const {
     int count = 0;
     for (const UpgradeType type : EnumValues<UpgradeType>()) {
-        count = SaturatingAdd(count, SaturatingAdd(GetCurrentCarUpgradeLevel(type), -1));
+        count += GetCurrentCarUpgradeLevel(type) - 1;
     }
     return count;
 }
 
 void Game::UpgradeCar(const CarData& a_car, UpgradeType a_type) {
-    KelvoPlayerPrefs::SetInt(UpgradeKey(a_car.Name(), a_type), SaturatingAdd(GetUpgradeLevel(a_car, a_type), 1));
+    KelvoPlayerPrefs::SetInt(UpgradeKey(a_car.Name(), a_type), GetUpgradeLevel(a_car, a_type) + 1);
     OnCarUpgraded();
 }
 

@@ -67,10 +67,11 @@ public:
     void SetGhostCar(const CarData* a_car) { m_ghostCar = a_car; }
     void SetAICar(const CarData* a_car) { m_aiCar = a_car; }
 
-    /// 1 for a stat that has not been upgraded.
-    static int GetUpgradeLevel(std::string_view a_carName, UpgradeType a_type);
-    static int GetUpgradeLevel(const CarData& a_car, UpgradeType a_type);
-    static int GetUpgradeLevel(const RaceCar& a_car, UpgradeType a_type);
+    /// 1 for a stat that has not been upgraded. A stored level that the upgrade table does not have reads as the
+    /// nearest one that it has.
+    int GetUpgradeLevel(std::string_view a_carName, UpgradeType a_type) const;
+    int GetUpgradeLevel(const CarData& a_car, UpgradeType a_type) const;
+    int GetUpgradeLevel(const RaceCar& a_car, UpgradeType a_type) const;
     int GetCurrentCarUpgradeLevel(UpgradeType a_type) const;
     int GetCurrentCarNumUpgrades() const;
     /// Checks neither coins nor the highest level.

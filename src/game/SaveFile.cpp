@@ -6,6 +6,9 @@
 
 namespace {
 
+/// The saves are a few kilobytes.
+constexpr std::uintmax_t k_maxBytes = 4 << 20;
+
 Path PathOf(std::string_view a_name) {
     return Host::Current().DataFolder() / Path(a_name).relative_path();
 }
@@ -25,8 +28,8 @@ void SaveFile::Read(std::string_view a_name, std::span<const Nrbf::Class* const>
     const Path path = PathOf(a_name);
     if (!Files::Exists(path)) return;
     try {
-        const auto bytes = Files::Read(path);
-        if (!bytes) throw DataError("it cannot be opened");
+        const auto bytes = Files::Read(path, k_maxBytes);
+        if (!bytes) throw DataError(Format("it cannot be read whole as a plain file of at most {0} bytes", k_maxBytes));
         a_decode(Nrbf::Read(*bytes, a_classes).root);
     } catch (const DataError& error) {
         Log::Write(LogLevel::Exception, "SaveFile: {0} is unreadable: {1}", a_name, error.what());

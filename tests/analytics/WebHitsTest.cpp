@@ -58,6 +58,16 @@ TEST_F(WebHits, TheClientIdDecidesTheSample) {
     EXPECT_FALSE(m_log.Take("submitting")) << "there is no endpoint";
 }
 
+TEST_F(WebHits, AClientIdFromTheDataFolderCannotAddParametersOfItsOwn) {
+    Restart();
+    ASSERT_TRUE(Files::Write(m_host.DataFolder() / "deviceid.dat", "abc&tid=INJECTED#x"));
+    StartAt(m_server.Url());
+    KelvoAnalytics::Log("Event");
+    const std::string hit = NextHit();
+    EXPECT_THAT(hit, testing::HasSubstr("&cid=abc%26tid%3DINJECTED%23x&"));
+    EXPECT_THAT(hit, testing::Not(testing::HasSubstr("tid=INJECTED")));
+}
+
 TEST_F(WebHits, ADeadServerOnlyLosesTheHit) {
     const std::string dead = LoopbackServer().Url();
     StartAt(dead);

@@ -24,7 +24,7 @@ saved() { grep -q "^$1=[0-9A-F]*,$2\$" "$prefs"; }
 
 # Places on the 1280x720 window: the terms' ACCEPT, the home screen's RACE, the first event's PLAY, the stage's RACE.
 start
-press 860 540 797 527 is_orange 1180 250
+press 860 484 797 471 is_orange 1180 250
 press 1180 250 1033 222 is_orange 300 590
 press 300 590 196 577 is_orange 1180 430
 press 1180 430 955 395 gone 1180 430
@@ -46,7 +46,7 @@ cp "$prefs" "$home/first.dat"
 # The second session goes straight to the home screen, and keeps what the first one saved.
 start
 await is_orange 1180 250
-is_orange 860 540 && fail "the terms were asked for again"
+is_orange 860 484 && fail "the terms were asked for again"
 close
 for key in UserTermsOfServiceConsent FTUEFlow_Started_FirstRace Currency_Coins; do
     grep -q "^$key=" "$prefs" || fail "the second session lost $key"

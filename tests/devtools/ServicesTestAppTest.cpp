@@ -12,6 +12,7 @@
 #include "engine/canvas/text/Text.h"
 #include "platform/consent/CCPAConsent.h"
 #include "platform/consent/UserDetails.h"
+#include "support/ReadBack.h"
 
 using testing::ElementsAre;
 using testing::EndsWith;
@@ -26,9 +27,7 @@ protected:
     }
 
     std::string Shown(std::string_view a_name) { return Get<Text>(a_name).GetText(); }
-    std::string Journal(const char* a_name) {
-        return Files::Read(m_host.DataFolder() / "reports" / a_name).value_or("");
-    }
+    std::string Journal(const char* a_name) { return ReadBack(m_host.DataFolder() / "reports" / a_name).value_or(""); }
 
     /// Not before the crash reporter has finished its check and the session runs.
     void StartAnalytics() {

@@ -85,7 +85,7 @@ TEST_F(Data, AStoredEnumerationFollowsItsName) {
         EXPECT_EQ(stored.Value(), value);
     }
     EXPECT_THAT(m_log.TakeErrors(),
-                testing::ElementsAre("Failed parsing <b>studded</b> to <b>Tyre</b>\nFalling back to <b>Slick</b>"));
+                testing::ElementsAre(R"(Failed parsing <b>studded</b> to <b>Tyre</b>\nFalling back to <b>Slick</b>)"));
 
     using AnyEnum = SerializableEnum<EnumValue>;
     EXPECT_EQ(Read<AnyEnum>(ToJson(AnyEnum(Tyre::Wet)).Dump()).Enum(), EnumValue(Tyre::Wet));

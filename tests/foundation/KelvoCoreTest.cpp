@@ -5,6 +5,7 @@
 #include "engine/render/textures/Bitmap.h"
 #include "foundation/core/KelvoCore.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ TEST_F(Screenshots, TakeTheNextNumberAndAreHalvedOnceWhenTooLarge) {
         KelvoCore::SaveScreenshotToPhotoAlbum("shot.png", limit, [&stored](bool a_stored) { stored = a_stored; });
         Step(3);
         ASSERT_TRUE(stored);
-        EXPECT_EQ(Bitmap::FromPng(Files::Read(pictures.Get() / name).value()).Size().x, width);
+        EXPECT_EQ(Bitmap::FromPng(ReadBack(pictures.Get() / name).value()).Size().x, width);
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ protected:
     void Put(std::string_view a_name, std::string_view a_text) {
         ASSERT_TRUE(Files::Write(m_host.DataFolder() / a_name, a_text));
     }
-    std::optional<std::string> Contents(std::string_view a_name) { return Files::Read(m_host.DataFolder() / a_name); }
+    std::optional<std::string> Contents(std::string_view a_name) { return ReadBack(m_host.DataFolder() / a_name); }
 };
 
 TEST_F(Preferences, TheFileHasAKnownFormAndAnyFaultRejectsItWhole) {
@@ -44,16 +45,36 @@ TEST_F(Preferences, TheFileHasAKnownFormAndAnyFaultRejectsItWhole) {
 
 TEST_F(Preferences, ARejectedFileIsNotWrittenOverUntilItIsSetAside) {
     Put("store.dat", "damaged");
-    Put("store.dat.bad/obstacle", "x");
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Rename; });
     Prefs store("store");
     store.SetInt("Coins", 1);
+    Files::InjectWriteFaults({});
     EXPECT_EQ(Contents("store.dat"), "damaged");
     EXPECT_EQ(m_log.TakeErrors().size(), 2u);
 
-    std::filesystem::remove_all(m_host.DataFolder() / "store.dat.bad");
     store.Save();
     EXPECT_EQ(Contents("store.dat.bad"), "damaged");
     EXPECT_EQ(Prefs("store").GetInt("Coins"), 1);
+}
+
+TEST_F(Preferences, AnIdentifierWrittenWithALineBreakKeepsTheFileAndEveryRejectedFileIsKept) {
+    Prefs("store").SetInt("Coins", 250);
+    const std::string saved = Contents("store.dat").value();
+    Put("deviceid.dat", " dev1\n");
+    Restart();
+    EXPECT_EQ(Prefs("store").GetInt("Coins"), 250);
+
+    // Checked against another identifier, the file is set aside, and so is the one written in the meantime once the
+    // first identifier is back: the first stays, older.
+    Put("deviceid.dat", "dev2");
+    Restart();
+    Prefs("store").SetInt("Coins", 5);
+    Put("deviceid.dat", "dev1");
+    Restart();
+    EXPECT_EQ(Prefs("store").Count(), 0);
+    EXPECT_EQ(Contents("store.dat.1.bad"), saved);
+    Put("store.dat", saved);
+    EXPECT_EQ(Prefs("store").GetInt("Coins"), 250);
 }
 
 TEST_F(Preferences, ValuesKeepTheirTypesAndUnstorableOnesAreRefused) {
@@ -75,8 +96,19 @@ TEST_F(Preferences, ValuesKeepTheirTypesAndUnstorableOnesAreRefused) {
     EXPECT_TRUE(read.GetBool("on"));
     EXPECT_EQ(read.GetString("a,b"), "x=1,y");
     EXPECT_EQ(read.GetString("empty", "default"), "");
-    EXPECT_THROW(read.GetInt("third"), BadCastError);
     EXPECT_THROW(Prefs("../outside"), std::invalid_argument);
+}
+
+TEST_F(Preferences, AnEntryOfAnotherTypeReadsAsAbsentWithOneWarning) {
+    // The type letter is outside the check value, so this file passes its checks.
+    World::Service<Prefs::Settings>().k_salt = "SALTSALT";
+    Put("store.dat", "1\nCoins=B2384FE2,s250\n");
+    const Prefs read("store");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(read.GetInt("Coins", 7), 7);
+    EXPECT_EQ(read.GetFloat("Coins", 0.5f), 0.5f);
+    EXPECT_TRUE(m_log.Take("Prefs: the entry \"Coins\" is of type string, not int; it reads as absent."));
+    EXPECT_FALSE(m_log.Take("reads as absent"));
+    EXPECT_EQ(read.GetString("Coins"), "250");
 }
 
 TEST_F(Preferences, AFrameWritesOnceAndQuittingLosesNothing) {

@@ -89,6 +89,13 @@ TEST(Collections, GiveTheKnownResults) {
     EXPECT_THAT(orders, ElementsAre("abc", "acb", "bac", "bca", "cba", "cab"));
 }
 
+TEST(Colours, ToIntScalesEachChannelToAByteOf255) {
+    const std::pair<Color, int> cases[] = {{{0.998f, 0.0f, 0.0f, 0.0f}, 254},
+                                           {{0.1f, 0.1f, 0.1f, 0.1f}, 4 * 26},
+                                           {{2.0f, -1.0f, 1.0f, 0.5f}, 255 + 255 + 128}};
+    for (const auto& [colour, number] : cases) EXPECT_EQ(ToInt(colour), number) << colour.r << " " << colour.g;
+}
+
 TEST(Comparisons, NameWhatChanged) {
     struct Lap {
         static void Describe(Fields<Lap>& a_fields) { a_fields.FIELD(driver).FIELD(seconds); }

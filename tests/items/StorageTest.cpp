@@ -1,6 +1,7 @@
 #include "engine/core/ScopeExit.h"
 #include "items/ItemTest.h"
 #include "items/storage/Encryption.h"
+#include "support/ReadBack.h"
 
 namespace Shop {
 namespace {
@@ -36,13 +37,13 @@ TEST_F(StorageTest, AFileThatCannotBeReadIsSetAside) {
         Restart();
         ASSERT_TRUE(Files::Write(m_file, damaged));
         EXPECT_EQ(Balance<Coins>(), 100) << damaged;
-        EXPECT_EQ(Files::Read(m_file.string() + ".bad"), damaged);
+        EXPECT_EQ(ReadBack(m_file.string() + ".bad"), damaged);
     }
 }
 
 TEST_F(StorageTest, NoCutOrAlteredByteCrashesTheLoad) {
     Buy("red");
-    const std::string good = Files::Read(m_file).value();
+    const std::string good = ReadBack(m_file).value();
     // Every fifth byte, which meets each block of the cipher and each group of its text form.
     for (std::size_t at = 0; at < good.size(); at += 5) {
         std::string altered = good;
@@ -59,12 +60,12 @@ TEST_F(StorageTest, NoCutOrAlteredByteCrashesTheLoad) {
 
 TEST_F(StorageTest, AKeyOfTheWrongLengthLeavesTheSaveAlone) {
     Buy("red");
-    const auto saved = Files::Read(m_file);
+    const auto saved = ReadBack(m_file);
     Restart();
     UseKey("short");
     Buy("cone");
     EXPECT_FALSE(m_log.TakeErrors().empty());
-    EXPECT_EQ(Files::Read(m_file), saved);
+    EXPECT_EQ(ReadBack(m_file), saved);
 }
 
 TEST_F(StorageTest, OnlyASaveThatReachedTheFileIsAnnounced) {

@@ -7,6 +7,7 @@
 #include "engine/canvas/text/Languages.h"
 #include "engine/core/Files.h"
 #include "engine/scene/Assets.h"
+#include "support/ReadBack.h"
 #include "ui/UITest.h"
 #include "ui/displays/AnimatedNumber.h"
 #include "ui/displays/FillBar.h"
@@ -115,7 +116,7 @@ TEST_F(Displays, ShippedLabelsShowTheirOwnTexts) {
         if (entry.path().extension() != ".json") continue;
         ++files;
         const std::string name = entry.path().lexically_relative(assets).string();
-        FindKeyedLabels(Json::Parse(Files::Read(entry.path()).value_or(""), name), name, keyed);
+        FindKeyedLabels(Json::Parse(ReadBack(entry.path()).value_or(""), name), name, keyed);
     }
     EXPECT_GT(files, 100);
     EXPECT_THAT(keyed, testing::IsEmpty());

@@ -2,6 +2,12 @@
 #include "engine/core/Files.h"
 #include "foundation/core/KelvoCore.h"
 
+namespace {
+
+constexpr std::uintmax_t k_maxPayloadConfigBytes = 1 << 20;
+
+}  // namespace
+
 void KelvoAnalytics::PreparePayloads() {
     if (!m_bUsePayloads) return;
     if (m_sPayloadDataSourceObject.empty()) m_sPayloadDataSourceObject = m_sPayloadDataSourceScript;
@@ -25,7 +31,7 @@ void KelvoAnalytics::LoadPayloadConfigDefault() {
 }
 
 void KelvoAnalytics::LoadPayloadConfigFile(const Path& a_file) {
-    if (const auto text = Files::Read(a_file)) return m_payloads.SetupPayloadConfig(*text);
+    if (const auto text = Files::Read(a_file, k_maxPayloadConfigBytes)) return m_payloads.SetupPayloadConfig(*text);
     KelvoCore::LogError("KelvoAnalytics[Payloads]: Cannot read " + a_file.string());
 }
 

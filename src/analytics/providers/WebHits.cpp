@@ -24,9 +24,11 @@ std::uint64_t SampleRemainder(const GUID& a_id, int a_rate) {
     return number % static_cast<std::uint64_t>(std::max(1, a_rate));
 }
 
-void AddUrlParam(std::string& a_url, std::string_view a_key, std::string_view a_value, bool a_escape = false) {
-    std::string value = a_escape ? Http::Escape(a_value) : std::string(a_value);
-    for (std::size_t at = 0; a_escape && (at = value.find("%20", at)) != std::string::npos;) value.replace(at, 3, "+");
+/// Every value is encoded, a space as "+", also those that are plain by nature, such as the client id: that is read
+/// from a file in the data folder, and what it holds could otherwise add parameters of its own to the hit.
+void AddUrlParam(std::string& a_url, std::string_view a_key, std::string_view a_value) {
+    std::string value = Http::Escape(a_value);
+    for (std::size_t at = 0; (at = value.find("%20", at)) != std::string::npos;) value.replace(at, 3, "+");
     a_url += Format("&{0}={1}", a_key, value);
 }
 
@@ -63,7 +65,7 @@ std::string KelvoAnalytics::HitUrl(std::string_view a_type) const {
     AddUrlParam(url, "ul", m_sLang);
     AddUrlParam(url, "sr", m_sScreenRes);
     AddUrlParam(url, "cid", m_sClientId);
-    AddUrlParam(url, "an", m_sWebAppName, true);
+    AddUrlParam(url, "an", m_sWebAppName);
     AddUrlParam(url, "av", KelvoCore::GetBundleVersion());
     AddUrlParam(url, "tid", m_sWebPropertyId);
     AddUrlParam(url, "aid", KelvoCore::GetBundleIdentifier());
@@ -76,9 +78,9 @@ void KelvoAnalytics::SendWebEvent(std::string_view a_category, std::string_view 
     if (!m_bSample || !m_bWebHitsLogEvents) return;
     const std::string value = a_value ? ToText(*a_value) : "";
     std::string url = HitUrl("event");
-    AddUrlParam(url, "ec", a_category, true);
-    AddUrlParam(url, "ea", a_action, true);
-    if (a_label) AddUrlParam(url, "el", *a_label, true);
+    AddUrlParam(url, "ec", a_category);
+    AddUrlParam(url, "ea", a_action);
+    if (a_label) AddUrlParam(url, "el", *a_label);
     if (a_value) AddUrlParam(url, "ev", value);
     WebLog(Format("LogEvent {0}.{1}({2},{3})", a_category, a_action, a_label.value_or(""), value));
     StartRoutine(Submit(std::move(url)));
@@ -87,7 +89,7 @@ void KelvoAnalytics::SendWebEvent(std::string_view a_category, std::string_view 
 void KelvoAnalytics::SendWebScreenView(std::string_view a_screenName) {
     if (!m_bSample || !m_bWebHitsLogScreens) return;
     std::string url = HitUrl("appview");
-    AddUrlParam(url, "cd", a_screenName, true);
+    AddUrlParam(url, "cd", a_screenName);
     WebLog(Format("LogScreen {0}", a_screenName));
     StartRoutine(Submit(std::move(url)));
 }

@@ -1,17 +1,20 @@
 #include "engine/core/Files.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
-#include <fstream>
+#include <limits>
 #include <mutex>
 #include <set>
 #include <system_error>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/Log.h"
@@ -59,9 +62,56 @@ bool WriteAll(int a_file, std::string_view a_bytes) {
     return true;
 }
 
+/// Closes the file it holds when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int a_file) : m_file(a_file) {}
+    ~Descriptor() {
+        if (m_file >= 0) ::close(m_file);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+
+    int Get() const { return m_file; }
+
+private:
+    int m_file;
+};
+
+std::optional<std::string> ReadAll(int a_file, std::uintmax_t a_maxBytes) {
+    struct stat status{};
+    if (::fstat(a_file, &status) != 0 || !S_ISREG(status.st_mode) || std::cmp_greater(status.st_size, a_maxBytes)) {
+        return std::nullopt;
+    }
+    std::string bytes;
+    // Grown as it is read, a model of a few megabytes would be copied a few times over, and held in room for twice its
+    // size while the last copy is made.
+    bytes.reserve(status.st_size);
+    std::array<char, 1 << 16> block;
+    for (;;) {
+        const ssize_t read = ::read(a_file, block.data(), block.size());
+        if (read == 0) return bytes;
+        if (read < 0 && errno == EINTR) continue;
+        // A file that grows while it is read is held to the same bound.
+        if (read < 0 || std::cmp_greater(bytes.size() + read, a_maxBytes)) return std::nullopt;
+        bytes.append(block.data(), read);
+    }
+}
+
+/// Where the copy set aside a_age times before the last one goes: NAME.bad for the last, then NAME.1.bad and so on.
+Path AsideName(const Path& a_path, int a_age) {
+    return a_path.string() + (a_age == 0 ? ".bad" : Format(".{0}.bad", a_age));
+}
+
+/// A missing source counts as moved: an older copy may never have been made, or a killed process left a gap.
+std::error_code RenameIfThere(const Path& a_from, const Path& a_to) {
+    if (!Allowed(WriteStep::Rename) || (::rename(a_from.c_str(), a_to.c_str()) != 0 && errno != ENOENT)) {
+        return LastError();
+    }
+    return {};
+}
+
 std::error_code WriteSynced(const Path& a_path, std::string_view a_bytes, Files::Access a_access) {
-    // A file left by a killed process would keep its old permissions.
-    ::unlink(a_path.c_str());
     const mode_t mode = a_access == Files::Access::OwnerOnly ? 0600 : 0666;
     const int file =
         Allowed(WriteStep::Create) ? ::open(a_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode) : -1;
@@ -77,6 +127,8 @@ Files::Result WriteNow(const Path& a_path, std::string_view a_bytes, Files::Acce
     std::error_code error;
     if (a_path.has_parent_path()) std::filesystem::create_directories(a_path.parent_path(), error);
     const Path temporary = a_path.string() + ".tmp";
+    // A file left by a killed process would keep its old permissions, and a folder in its place would block the write.
+    if (!error) std::filesystem::remove_all(temporary, error);
     if (!error) error = WriteSynced(temporary, a_bytes, a_access);
     if (!error && !(Allowed(WriteStep::Rename) && ::rename(temporary.c_str(), a_path.c_str()) == 0))
         error = LastError();
@@ -186,18 +238,12 @@ bool Files::Exists(const Path& a_path) {
     return std::filesystem::exists(a_path, ignored);
 }
 
-std::optional<std::string> Files::Read(const Path& a_path) {
+std::optional<std::string> Files::Read(const Path& a_path, std::uintmax_t a_maxBytes) {
     Saver::Shared().WaitFor(a_path);
-    std::ifstream file(a_path, std::ios::binary);
-    std::string bytes;
-    // Grown as it is read, a model of a few megabytes would be copied a few times over, and held in room for twice its
-    // size while the last copy is made.
-    std::error_code unknown;
-    if (const auto size = std::filesystem::file_size(a_path, unknown); !unknown) bytes.reserve(size);
-    std::array<char, 1 << 16> block;
-    while (file.read(block.data(), block.size()) || file.gcount() > 0) bytes.append(block.data(), file.gcount());
-    if (file.bad() || !file.eof()) return std::nullopt;
-    return bytes;
+    // Without blocking, a pipe in the file's place opens at once, to be refused as no plain file.
+    const Descriptor file(::open(a_path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (file.Get() < 0) return std::nullopt;
+    return ReadAll(file.Get(), a_maxBytes);
 }
 
 Files::Result Files::Write(const Path& a_path, std::string_view a_bytes, Access a_access) {
@@ -234,8 +280,15 @@ Files::Result Files::Remove(const Path& a_path) {
 
 bool Files::SetAside(const Path& a_path) {
     Saver::Shared().WaitFor(a_path);
+    // Each copy moves one place older, from the oldest down, so that no rename lands on a copy still to be kept.
     std::error_code error;
-    std::filesystem::rename(a_path, a_path.string() + ".bad", error);
+    std::filesystem::remove_all(AsideName(a_path, k_keptAside - 1), error);
+    for (int age = k_keptAside - 1; age > 0 && !error; --age) {
+        error = RenameIfThere(AsideName(a_path, age - 1), AsideName(a_path, age));
+    }
+    if (!error && !(Allowed(WriteStep::Rename) && ::rename(a_path.c_str(), AsideName(a_path, 0).c_str()) == 0)) {
+        error = LastError();
+    }
     if (error) Log::Error("Files: {0}", ResultOf("set aside", a_path, error).error);
     return !error;
 }
@@ -271,7 +324,8 @@ Files::Result Files::Move(const Path& a_from, const Path& a_to) {
     std::error_code failure;
     std::filesystem::rename(a_from, a_to, failure);
     if (!failure) return {};
-    const auto bytes = Read(a_from);
+    // The file is one the game has just made, so its size is already known to be fit.
+    const auto bytes = Read(a_from, std::numeric_limits<std::uintmax_t>::max());
     if (!bytes) return {a_from.string() + ": " + failure.message()};
     const Result written = Write(a_to, *bytes);
     return written ? Remove(a_from) : written;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -23,10 +24,13 @@ struct [[nodiscard]] Result {
 enum class Access { Everyone, OwnerOnly };
 
 bool Exists(const Path& a_path);
-/// Nothing when the file is missing or unreadable.
-std::optional<std::string> Read(const Path& a_path);
+/// Nothing when the file is missing or unreadable, is no plain file (a folder, a pipe, a device), or holds more than
+/// a_maxBytes. Each reader bounds its file by what it can hold, so that a file grown by a fault or by hand is refused
+/// at once rather than filling the memory.
+std::optional<std::string> Read(const Path& a_path, std::uintmax_t a_maxBytes);
 /// The one way to write a file: a temporary file is written, synced and renamed over the old one, so a failure at any
-/// point leaves the old file whole. Missing folders are made. Any thread may write.
+/// point leaves the old file whole. Whatever a killed process or a hand left in the temporary's place, folders
+/// included, is cleared first. Missing folders are made. Any thread may write.
 Result Write(const Path& a_path, std::string_view a_bytes, Access a_access = Access::Everyone);
 /// As Write, but on the saving thread while one runs, so that a save never holds up a frame; with none it writes at
 /// once. The bytes are made there too, and the report, if any, is given there. Writes are done in the order asked for,
@@ -50,14 +54,18 @@ public:
 Result Remove(const Path& a_path);
 /// Replaces what is there. Across file systems it copies, and then removes the original.
 Result Move(const Path& a_from, const Path& a_to);
-/// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Logs a failure.
+/// Renames a save that cannot be read to NAME.bad, so that the next write does not destroy it. Those set aside before
+/// are kept too, the last before as NAME.1.bad, the one before that as NAME.2.bad, up to k_keptAside copies; only the
+/// oldest beyond that is dropped. Logs a failure.
 bool SetAside(const Path& a_path);
+inline constexpr int k_keptAside = 10;
 /// The name joined to the folder, or nothing when it is empty, absolute or would lead out of the folder.
 std::optional<Path> JoinInside(const Path& a_folder, std::string_view a_name);
 
 enum class WriteStep { Create, Write, Sync, Close, Rename };
 
-/// For tests: each step of a write for which the function answers true fails. Pass {} to stop.
+/// For tests: each step of a write for which the function answers true fails, and setting aside fails with Rename.
+/// Pass {} to stop.
 void InjectWriteFaults(std::function<bool(WriteStep)> a_shouldFail);
 
 }  // namespace Files

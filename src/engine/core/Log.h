@@ -10,6 +10,8 @@
 NAMED_ENUM(LogLevel, Info, Warning, Error, Exception);
 
 /// The engine log; any thread may write to it. A message with arguments is a Format string, one without is plain text.
+/// A message is always one line: its control characters are written as escapes ("\n", "\x1B", "\u009B"), so that text
+/// from outside, such as a name in a file or a reply, can neither start a line of its own nor steer the terminal.
 namespace Log {
 
 void Write(LogLevel a_level, std::string_view a_message);

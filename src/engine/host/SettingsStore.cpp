@@ -7,7 +7,7 @@
 
 SettingsStore::SettingsStore(Path a_file) : m_file(std::move(a_file)) {
     if (!Files::Exists(m_file)) return;
-    if (auto values = Json::TryParse(Files::Read(m_file).value_or("")); values && values->AsObject()) {
+    if (auto values = Json::TryParse(Files::Read(m_file, k_maxBytes).value_or("")); values && values->AsObject()) {
         m_values = *std::move(values);
         return;
     }

@@ -14,6 +14,8 @@
 class SettingsStore {
 public:
     static constexpr std::string_view k_fileName = "settings.json";
+    /// A few kilobytes are written; anything longer is set aside as unreadable.
+    static constexpr std::uintmax_t k_maxBytes = 1 << 20;
 
     /// A file that cannot be read is set aside.
     explicit SettingsStore(Path a_file);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
 #include <btBulletDynamicsCommon.h>
 
 #include "engine/core/Log.h"
@@ -17,7 +18,10 @@ namespace {
 class NearestSolid final : public btCollisionWorld::ClosestRayResultCallback {
 public:
     NearestSolid(Vec3 a_from, Vec3 a_to, LayerMask a_layers, const PhysicsBody* a_ignored)
-        : ClosestRayResultCallback(ToBullet(a_from), ToBullet(a_to)), m_layers(a_layers), m_ignored(a_ignored) {}
+        : ClosestRayResultCallback(ToBullet(a_from), ToBullet(a_to)), m_layers(a_layers), m_ignored(a_ignored) {
+        // Bullet's default cast stops up to a centimetre short of a convex shape, which lifts what stands on it.
+        m_flags |= btTriangleRaycastCallback::kF_UseGjkConvexCastRaytest;
+    }
 
     bool needsCollision(btBroadphaseProxy* a_proxy) const override {
         const Collider* collider =

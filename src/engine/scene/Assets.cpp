@@ -11,6 +11,9 @@ namespace {
 
 using AssetKey = std::pair<std::type_index, std::string>;
 
+/// Far beyond the largest model or sound, which are a few megabytes.
+constexpr std::uintmax_t k_maxAssetBytes = 256 << 20;
+
 std::vector<Path>& Folders() {
     static std::vector<Path> s_folders = [] {
         std::error_code ignored;
@@ -64,7 +67,7 @@ bool Assets::HasFolder(std::string_view a_name) {
 std::string Assets::ReadFile(std::string_view a_name) {
     const auto path = FindFile(a_name);
     if (!path) throw DataError(Format("{0}: no such asset", a_name));
-    auto bytes = Files::Read(*path);
+    auto bytes = Files::Read(*path, k_maxAssetBytes);
     if (!bytes) throw DataError(Format("{0}: cannot be read", a_name));
     return *std::move(bytes);
 }

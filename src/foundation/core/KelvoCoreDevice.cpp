@@ -10,6 +10,16 @@ namespace {
 using StringExtensions::ToLower;
 
 constexpr std::string_view k_deviceIdFile = "deviceid.dat";
+constexpr std::uintmax_t k_maxDeviceIdBytes = 1 << 10;
+
+/// A line break that an editor or echo added is no part of the identifier, on which every check value of the
+/// preferences hangs.
+std::string_view WithoutWhiteSpace(std::string_view a_text) {
+    constexpr std::string_view k_whiteSpace = " \t\r\n\v\f";
+    const std::size_t first = a_text.find_first_not_of(k_whiteSpace);
+    if (first == std::string_view::npos) return {};
+    return a_text.substr(first, a_text.find_last_not_of(k_whiteSpace) + 1 - first);
+}
 
 const DeviceFacts& Facts() {
     return Device::Current().Facts();
@@ -74,9 +84,9 @@ void KelvoCore::LoadDeviceIdentifier() {
         if (!written) return LogError("KelvoCore: could not store the device id. " + written.error, {k_sSystemChannel});
         return LogWarning("KelvoCore: stored new device id to file.", {k_sSystemChannel});
     }
-    const auto stored = Files::Read(file);
+    const auto stored = Files::Read(file, k_maxDeviceIdBytes);
     if (!stored) return LogError("KelvoCore: could not read " + file.string(), {k_sSystemChannel});
-    m_deviceId = *stored;
+    m_deviceId = WithoutWhiteSpace(*stored);
     Log("KelvoCore: retrieved device id from file.", {k_sSystemChannel});
 }
 

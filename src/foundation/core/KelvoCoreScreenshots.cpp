@@ -14,6 +14,8 @@ namespace {
 constexpr int k_attemptLimit = 5;
 constexpr float k_attemptSeconds = 5.0f;
 constexpr int k_albumSuperSizeFactor = 2;
+/// A picture of the game window at several times its size.
+constexpr std::uintmax_t k_maxPictureBytes = 256 << 20;
 
 void LogSystem(std::string_view a_text) {
     KelvoCore::Log(a_text, {KelvoCore::k_sSystemChannel});
@@ -144,7 +146,8 @@ std::int64_t KelvoCore::RestrictImageFileSize(const Path& a_imagePath, std::int6
         return 0;
     }
     if (size <= a_maxImageFileSize) return size;
-    Bitmap picture = Bitmap::FromPng(KelvoSystem::FileReadAllBytes(a_imagePath), a_imagePath.string());
+    Bitmap picture =
+        Bitmap::FromPng(KelvoSystem::FileReadAllBytes(a_imagePath, k_maxPictureBytes), a_imagePath.string());
     LogSystem(Format("KelvoCore: resampling {0}x{1} image as file size too big ({2})", picture.Size().x,
                      picture.Size().y, size));
     const Asset<Texture> half = Halved(std::move(picture));

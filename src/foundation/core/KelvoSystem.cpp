@@ -49,8 +49,8 @@ std::int64_t FileGetSize(const Path& a_filename) {
     return FileExists(a_filename) ? static_cast<std::int64_t>(std::filesystem::file_size(a_filename)) : -1;
 }
 
-std::string FileReadAllBytes(const Path& a_filename) {
-    if (auto bytes = Files::Read(a_filename)) return *std::move(bytes);
+std::string FileReadAllBytes(const Path& a_filename, std::uintmax_t a_maxBytes) {
+    if (auto bytes = Files::Read(a_filename, a_maxBytes)) return *std::move(bytes);
     throw std::runtime_error(a_filename.string() + ": cannot be read");
 }
 
@@ -58,8 +58,8 @@ void FileWriteAllBytes(const Path& a_filename, std::string_view a_bytes) {
     Require(Files::Write(a_filename, a_bytes));
 }
 
-std::string FileReadAllText(const Path& a_filename) {
-    std::string bytes = FileReadAllBytes(a_filename);
+std::string FileReadAllText(const Path& a_filename, std::uintmax_t a_maxBytes) {
+    std::string bytes = FileReadAllBytes(a_filename, a_maxBytes);
     if (bytes.starts_with("\xEF\xBB\xBF")) return bytes.substr(3);
     if (bytes.starts_with("\xFF\xFE")) return FromUtf16Bytes(bytes.substr(2), false);
     if (bytes.starts_with("\xFE\xFF")) return FromUtf16Bytes(bytes.substr(2), true);

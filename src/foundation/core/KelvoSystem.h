@@ -17,10 +17,11 @@ bool FileExists(const Path& a_filename);
 bool FileDelete(const Path& a_filename);
 /// -1 when there is no such file.
 std::int64_t FileGetSize(const Path& a_filename);
-std::string FileReadAllBytes(const Path& a_filename);
+/// Fails for a file longer than a_maxBytes, or one that is no plain file.
+std::string FileReadAllBytes(const Path& a_filename, std::uintmax_t a_maxBytes);
 void FileWriteAllBytes(const Path& a_filename, std::string_view a_bytes);
 /// Gives UTF-8, from a file in UTF-8 or in the encoding that its byte-order mark names.
-std::string FileReadAllText(const Path& a_filename);
+std::string FileReadAllText(const Path& a_filename, std::uintmax_t a_maxBytes);
 void FileWriteAllText(const Path& a_filename, std::string_view a_contents);
 std::ifstream FileOpenStreamRead(const Path& a_filename);
 /// Empties the file at once, so it is not for saves.

@@ -44,7 +44,7 @@ public:
     static void SetFloat(std::string_view a_key, float a_value, bool a_useCloudIfAvailable = true);
     static void SetString(std::string_view a_key, std::string_view a_value, bool a_useCloudIfAvailable = true);
 
-    // A key that holds another type throws BadCastError.
+    // A key that holds another type reads as absent, with a warning the first time.
     static int GetInt(std::string_view a_key, int a_default = 0, bool a_useCloudIfAvailable = true);
     static bool GetBool(std::string_view a_key, bool a_default = false, bool a_useCloudIfAvailable = true);
     static float GetFloat(std::string_view a_key, float a_default = 0.0f, bool a_useCloudIfAvailable = true);

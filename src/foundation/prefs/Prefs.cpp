@@ -1,13 +1,13 @@
 #include "foundation/prefs/Prefs.h"
 
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 #include <utility>
 
 #include <sys/stat.h>
 
 #include "engine/core/Log.h"
-#include "engine/core/data/Boxed.h"
 #include "engine/core/data/Json.h"
 #include "foundation/core/KelvoCore.h"
 #include "foundation/core/KelvoSystem.h"
@@ -17,11 +17,19 @@
 namespace {
 
 constexpr std::size_t k_checkDigits = 8;
+/// The player's store holds a few kilobytes.
+constexpr std::uintmax_t k_maxFileBytes = 1 << 20;
 constexpr std::string_view k_lineBreaks = "\r\n";
 
 char GetTypeCode(const Prefs::Value& a_value) {
     constexpr std::string_view k_codesByIndex = "ifbs";
     return k_codesByIndex[a_value.index()];
+}
+
+std::string_view TypeWord(const Prefs::Value& a_value) {
+    constexpr std::array<std::string_view, std::variant_size_v<Prefs::Value>> k_wordsByIndex = {"int", "float", "bool",
+                                                                                                "string"};
+    return k_wordsByIndex[a_value.index()];
 }
 
 std::string ValueText(const Prefs::Value& a_value) {
@@ -83,7 +91,13 @@ template <class T>
 T Prefs::Get(std::string_view a_key, T a_default) const {
     const auto entry = m_dict.find(a_key);
     if (entry == m_dict.end()) return a_default;
-    return std::visit([](const auto& a_held) { return Boxed(a_held).Get<T>(); }, entry->second);
+    if (const T* held = std::get_if<T>(&entry->second)) return *held;
+    // The type letter is not part of the check value, so a file can pass its checks and still hold a number as text.
+    if (m_mistypedKeys.insert(entry->first).second) {
+        Log::Warning("Prefs: the entry {0} is of type {1}, not {2}; it reads as absent.",
+                     StringExtensions::Quote(a_key), TypeWord(entry->second), TypeWord(Value(a_default)));
+    }
+    return a_default;
 }
 
 int Prefs::GetInt(std::string_view a_key, int a_default) const {
@@ -151,7 +165,7 @@ void Prefs::Load() {
     if (!Files::Exists(m_sFilename))
         return KelvoCore::Log(Format("Prefs: database '{0}' does not yet exist so nothing to load.", name));
     try {
-        m_dict = Parse(KelvoSystem::FileReadAllText(m_sFilename));
+        m_dict = Parse(KelvoSystem::FileReadAllText(m_sFilename, k_maxFileBytes));
         m_loaded = true;
         KelvoCore::Log(Format("Prefs: successfully loaded prefs database '{0}' with {1} entries.", name, Count()));
     } catch (const std::runtime_error& error) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -31,7 +32,7 @@ public:
     static bool IsValidKey(std::string_view a_key);
     static std::uint32_t FNV1aHash32(std::string_view a_text);
 
-    // A key that holds another type throws BadCastError.
+    // A key that holds another type reads as absent, with a warning the first time.
     int GetInt(std::string_view a_key, int a_default = 0) const;
     bool GetBool(std::string_view a_key, bool a_default = false) const;
     float GetFloat(std::string_view a_key, float a_default = 0.0f) const;
@@ -81,6 +82,7 @@ private:
     /// The device identifier and the salt, kept so that saving still works while the services shut down.
     std::string m_checkSuffix;
     Entries m_dict;
+    mutable std::set<std::string, std::less<>> m_mistypedKeys;  ///< those already warned about
     bool m_dirty = false;
     bool m_autoSave;
     bool m_loaded = false;

@@ -111,6 +111,12 @@ int ToInt(std::string_view a_text) {
     return static_cast<int>(std::accumulate(units.begin(), units.end(), 0u));
 }
 
+int ToInt(Color a_color) {
+    constexpr float k_byteTop = 255.0f;
+    const auto byte = [](float a_channel) { return static_cast<int>(std::lround(Clamp01(a_channel) * k_byteTop)); };
+    return byte(a_color.r) + byte(a_color.g) + byte(a_color.b) + byte(a_color.a);
+}
+
 bool EqualsIgnoreCase(std::string_view a_left, std::string_view a_right) {
     return StringExtensions::ToUpper(a_left) == StringExtensions::ToUpper(a_right);
 }

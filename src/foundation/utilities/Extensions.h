@@ -97,6 +97,9 @@ inline int ToInt(EnumValue a_value) {
 inline int ToInt(Color32 a_color) {
     return a_color.r + a_color.g + a_color.b + a_color.a;
 }
+/// Each channel clamped to 0..1 and scaled to 0..255, then summed as above. Not through Color32, whose bytes each stand
+/// for an equal share of 0..1.
+int ToInt(Color a_color);
 
 // Text.
 bool EqualsIgnoreCase(std::string_view a_left, std::string_view a_right);

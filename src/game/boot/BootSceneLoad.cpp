@@ -1,7 +1,6 @@
 #include "game/boot/BootSceneLoad.h"
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 
 #include "analytics/KelvoAnalytics.h"
@@ -77,7 +76,7 @@ void BootSceneLoad::OnUpdate() {
 
 void BootSceneLoad::UpdateLoadingBar() {
     m_visualLoadingBarProgress = Lerp(m_visualLoadingBarProgress, m_currentLoadingPercentage, k_gapClosedEachFrame);
-    m_loadingProgressBar->SetProgress(std::round(m_visualLoadingBarProgress * 100.0f), 100.0f);
+    m_loadingProgressBar->SetProgress(m_visualLoadingBarProgress * 100.0f, 100.0f);
 }
 
 Routine BootSceneLoad::Boot() {

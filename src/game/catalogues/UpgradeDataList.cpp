@@ -34,7 +34,17 @@ void UpgradeDataList::Describe(Fields<UpgradeDataList>& a_fields) {
     a_fields.FIELD(m_upgradeDatas);
 }
 
-int UpgradeDataList::GetTotalStatDeltaAtLevel(UpgradeType a_type, int a_level) const {
+const UpgradeData* UpgradeDataList::FindTable(UpgradeType a_type) const {
     const auto table = std::ranges::find(m_upgradeDatas, a_type, &UpgradeData::GetUpgradeType);
-    return table == m_upgradeDatas.end() ? 0 : table->GetTotalStatDeltaAtLevel(a_level);
+    return table == m_upgradeDatas.end() ? nullptr : &*table;
+}
+
+int UpgradeDataList::GetTotalStatDeltaAtLevel(UpgradeType a_type, int a_level) const {
+    const UpgradeData* table = FindTable(a_type);
+    return table ? table->GetTotalStatDeltaAtLevel(a_level) : 0;
+}
+
+int UpgradeDataList::GetHighestLevel(UpgradeType a_type) const {
+    const UpgradeData* table = FindTable(a_type);
+    return table ? std::max(table->NumberOfLevels(), 1) : 1;
 }

@@ -43,7 +43,11 @@ public:
     int NumUpgradeTypes() const { return static_cast<int>(m_upgradeDatas.size()); }
     /// 0 when no table has the type.
     int GetTotalStatDeltaAtLevel(UpgradeType a_type, int a_level) const;
+    /// 1 when no table has the type.
+    int GetHighestLevel(UpgradeType a_type) const;
 
 private:
+    const UpgradeData* FindTable(UpgradeType a_type) const;
+
     std::vector<UpgradeData> m_upgradeDatas;
 };

@@ -11,6 +11,8 @@ namespace KelvoItemSystem {
 
 namespace {
 
+constexpr std::uintmax_t k_maxBytes = 64 << 10;
+
 struct FileClasses {
     Nrbf::Class loadType{
         "KelvoItemSystem.ItemSystem+ItemDataLoadType", "Featherfoot", {{"value__", Nrbf::Primitive::Int32}}, true};
@@ -39,7 +41,7 @@ ProjectConfigData::ConfigSaveData& ProjectConfigData::ValidateData() {
     if (m_data) return *m_data;
     ConfigSaveData& data = m_data.emplace(ConfigSaveData{});
     try {
-        if (Files::Exists(m_file)) data.editorDataLoadType = ReadLoadType(Files::Read(m_file).value_or(""));
+        if (Files::Exists(m_file)) data.editorDataLoadType = ReadLoadType(Files::Read(m_file, k_maxBytes).value_or(""));
     } catch (const DataError&) {
         Log::Warning("Error reading ItemSystem project config. Resetting to default.");
         LogFailure(Files::Remove(m_file));

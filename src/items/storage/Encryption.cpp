@@ -16,6 +16,8 @@ namespace {
 
 constexpr std::size_t k_blockSize = 16;
 constexpr std::size_t k_keyLength = 16;
+/// A key of the wrong length is refused by its length, with a message that says so.
+constexpr std::uintmax_t k_maxKeyFileBytes = 1 << 10;
 
 enum class Direction { Decrypt, Encrypt };
 
@@ -29,7 +31,7 @@ const unsigned char* Bytes(std::string_view a_text) {
 std::string InstallKey() {
     const Path file = Application::Current().GetHost().DataFolder() / k_keyFileName;
     if (Files::Exists(file)) {
-        if (auto key = Files::Read(file)) return *key;
+        if (auto key = Files::Read(file, k_maxKeyFileBytes)) return *key;
         throw KeyError(Format("cannot read {0}", file.string()));
     }
     std::string random(k_keyLength / 4 * 3, '\0');

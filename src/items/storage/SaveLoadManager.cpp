@@ -31,7 +31,7 @@ LoadResult Load(std::string_view a_name, bool a_encrypted, const std::function<v
     try {
         const Path file = FilePath(a_name);
         if (Files::Exists(file)) failure = LoadResult::Damaged;
-        const auto text = Files::Read(file);
+        const auto text = Files::Read(file, k_maxFileBytes);
         if (!text) throw DataError("cannot read " + file.string());
         a_parse(a_encrypted ? Encryption::DecryptData(*text) : *text);
         return LoadResult::Loaded;

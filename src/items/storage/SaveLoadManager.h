@@ -14,6 +14,8 @@ namespace KelvoItemSystem::SaveLoadManager {
 inline constexpr std::string_view folder = "/Data/";
 inline constexpr std::string_view suffix = "_Config";
 inline constexpr std::string_view fileExtension = ".kgd";
+/// The inventory and its kin are a few kilobytes.
+inline constexpr std::uintmax_t k_maxFileBytes = 4 << 20;
 
 enum class LoadResult { Loaded, Missing, Damaged, NoKey };
 

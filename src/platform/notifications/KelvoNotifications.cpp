@@ -1,7 +1,6 @@
 #include "platform/notifications/KelvoNotifications.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
@@ -16,6 +15,9 @@ REGISTER_TYPE(KelvoNotifications);
 namespace {
 
 constexpr int k_noIdentifier = -1;
+/// More than the game ever schedules between two removals of them all; a stored count beyond it was edited, and each
+/// slot up to the count is read when they are removed.
+constexpr int k_maxSlots = 1000;
 
 NotificationSdk* Plugin() {
     return World::FindService<NotificationSdk>();
@@ -68,7 +70,7 @@ void KelvoNotifications::OnDestroy() {
 }
 
 int KelvoNotifications::SlotCount() {
-    return std::max(0, KelvoPlayerPrefs::GetInt(m_sAndroidNumLiveNotifsKey, 0));
+    return std::clamp(KelvoPlayerPrefs::GetInt(m_sAndroidNumLiveNotifsKey, 0), 0, k_maxSlots);
 }
 
 std::string KelvoNotifications::SlotKey(int a_slot) {
@@ -107,10 +109,10 @@ void KelvoNotifications::AddLocalNotification(const std::string& a_name, const s
     }
     entry->second.m_nAndroidNotificationID = plugin->Schedule(notification);
 
-    const int slot = SlotCount();
+    // Once every slot has been used, the last one is reused.
+    const int slot = std::min(SlotCount(), k_maxSlots - 1);
     KelvoPlayerPrefs::SetInt(SlotKey(slot), entry->second.m_nAndroidNotificationID);
-    // A count at the largest integer cannot grow; its last slot is reused.
-    if (slot < std::numeric_limits<int>::max()) KelvoPlayerPrefs::SetInt(m_sAndroidNumLiveNotifsKey, slot + 1);
+    KelvoPlayerPrefs::SetInt(m_sAndroidNumLiveNotifsKey, slot + 1);
     KelvoCore::Log(Format("KelvoNotifications: Scheduled local notification: {0} : {1} in {2} seconds.", a_title,
                           a_body, a_seconds));
 }

@@ -86,7 +86,8 @@ void KelvoSocial::Prepare() {
     m_playerUser = GetAddUser(k_defaultAlias);
     if (!m_defaultProfilePicture) m_defaultProfilePicture = Assets::LoadResource<Texture>("defaultuser");
     m_leaderboards.clear();
-    // Preparing runs again on every Init: one subscription is enough.
+    // Preparing runs again on every Init. One subscription however often it runs: with one for each run, every new
+    // score would be merged again for each of them.
     Events().NewUserData.Remove(this, &KelvoSocial::MergeUserScores);
     Events().NewUserData.Add(this, &KelvoSocial::MergeUserScores);
 }

@@ -22,17 +22,8 @@ std::string DayKey(const std::string& a_board, int a_day) {
     return Format("{0}_{1}", a_board, a_day);
 }
 
-/// A key that holds another type reads as empty.
-std::string StoredText(const std::string& a_key) {
-    try {
-        return KelvoPlayerPrefs::GetString(a_key);
-    } catch (const BadCastError&) {
-        return {};
-    }
-}
-
 Stored StoredScore(const std::string& a_key) {
-    const Stored score = ParseNumber<std::int64_t>(StoredText(a_key));
+    const Stored score = ParseNumber<std::int64_t>(KelvoPlayerPrefs::GetString(a_key));
     return score == k_noScore ? std::nullopt : score;
 }
 
@@ -229,7 +220,7 @@ bool KelvoSocial::IsUserScoreOutOfDate(const std::string& a_name, const UserRef&
 int KelvoSocial::GetUserScoreAge(const std::string& a_name, const std::string& a_userID, std::int64_t a_newScore) {
     const std::string key = a_name + '_' + a_userID;
     const std::string prefix = ToText(a_newScore) + '_';
-    if (const std::string record = StoredText(key); record.starts_with(prefix)) {
+    if (const std::string record = KelvoPlayerPrefs::GetString(key); record.starts_with(prefix)) {
         if (const auto day = ParseNumber<int>(record.substr(prefix.size())); day && *day >= 0) return Today() - *day;
     }
     KelvoPlayerPrefs::SetString(key, prefix + ToText(Today()));

@@ -7,6 +7,8 @@
 
 namespace {
 
+/// The fraction is padded to its places, so that 105 hundredths reads 1.05: unpadded, it would read 1.5, ten times as
+/// much as was scored.
 std::string FixedPoint(std::int64_t a_value, std::size_t a_places) {
     std::string digits = ToText(a_value, Format("D{0}", a_places + 1));
     return digits.insert(digits.size() - a_places, ".");

@@ -19,6 +19,8 @@ std::string TextOf(const Json& a_value) {
 std::string RestService::FormatQueryParametersString(const std::optional<Parameters>& a_parameters) {
     if (!a_parameters || a_parameters->empty()) return {};
     std::string query;
+    // Encoded even though callers mean to pass plain text: a value holding "&", "=" or a space would otherwise change
+    // the query or make the address one that cannot be sent.
     for (const auto& [key, value] : *a_parameters) {
         query += query.empty() ? '?' : '&';
         query += Http::Escape(key) + '=' + Http::Escape(TextOf(value));

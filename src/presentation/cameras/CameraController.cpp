@@ -134,8 +134,8 @@ void CameraController::SetCameraShake(float a_amplitude) {
     if (auto* noise = PartOf<CameraNoise>(m_currentCamera)) noise->SetAmplitude(a_amplitude);
 }
 
-void CameraController::EmitMudSplatter(float a_seconds) {
-    if (auto* settings = PartOf<CameraSettings>(m_brain)) settings->EmitMudSplatter(a_seconds);
+void CameraController::EmitMudSplatter(ScreenSplat a_splat, float a_seconds) {
+    if (auto* settings = PartOf<CameraSettings>(m_brain)) settings->EmitMudSplatter(a_splat, a_seconds);
 }
 
 void CameraController::OnRoadSurfaceTypeChanged(RoadSurfaceType a_surface) {

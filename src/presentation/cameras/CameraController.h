@@ -31,7 +31,7 @@ public:
     void SetCameraFollowOffset(Vec3 a_offset) override;
     void SetCameraLookAtOffset(Vec3 a_offset) override;
     void SetCameraShake(float a_amplitude);
-    void EmitMudSplatter(float a_seconds) override;
+    void EmitMudSplatter(ScreenSplat a_splat, float a_seconds) override;
 
     /// After the cars have placed themselves.
     int ExecutionOrder() const override { return 100; }

@@ -65,8 +65,8 @@ void CameraSettings::SetPostEffectsActive(bool a_active) {
     if (m_postEffectsScript) m_postEffectsScript->SetActive(a_active);
 }
 
-void CameraSettings::EmitMudSplatter(float a_duration) {
-    if (m_postEffectsScript) m_postEffectsScript->EmitMudSplatter(a_duration);
+void CameraSettings::EmitMudSplatter(ScreenSplat a_splat, float a_duration) {
+    if (m_postEffectsScript) m_postEffectsScript->EmitMudSplatter(a_splat, a_duration);
 }
 
 void CameraSettings::OnRestart() {
@@ -102,6 +102,8 @@ void CameraSettings::UpdateOnPreCull(Camera& a_camera) {
     if (id == CameraID::PostEffects && m_postEffectsEnabled) DrawToScreen(a_camera);
     if (id != CameraID::Main) return;
 
+    // Taken again every frame rather than once at start-up: a window can be resized, and a scene drawn at the size it
+    // had then would be stretched or squeezed onto the new one.
     DeviceQuality::CaptureScreenSize();
     m_originalCullingMask = a_camera.CullingMask();
     const bool depthRendered = m_enableDepth && RenderDepth(a_camera);

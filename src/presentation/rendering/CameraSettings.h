@@ -13,7 +13,7 @@ public:
 
     bool PostEffectsActive() const { return m_postEffectsScript && m_postEffectsScript->Active(); }
     void SetPostEffectsActive(bool a_active);
-    void EmitMudSplatter(float a_duration);
+    void EmitMudSplatter(ScreenSplat a_splat, float a_duration);
     void OnRestart();
 
     static float GetMainRenderResolutionScale();

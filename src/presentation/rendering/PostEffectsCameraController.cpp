@@ -30,11 +30,12 @@ void PostEffectsCameraController::Describe(Fields<PostEffectsCameraController>& 
     a_fields.FIELD(m_boostWindLines).FIELD(m_boostWindLinesFadeIn);
 }
 
-void PostEffectsCameraController::EmitMudSplatter(float a_duration) {
-    if (!m_splatterMud) return;
-    m_splatterMud->SetStartLifetime(MinMax(0.9f, 1.1f) * a_duration);
-    m_splatterMud->SetPlaybackTime(0.0f);
-    m_splatterMud->Play();
+void PostEffectsCameraController::EmitMudSplatter(ScreenSplat a_splat, float a_duration) {
+    ParticleSystem* splatter = a_splat == ScreenSplat::Water ? m_splatterWater.Get() : m_splatterMud.Get();
+    if (!splatter) return;
+    splatter->SetStartLifetime(MinMax(0.9f, 1.1f) * a_duration);
+    splatter->SetPlaybackTime(0.0f);
+    splatter->Play();
 }
 
 void PostEffectsCameraController::OnRestart() {

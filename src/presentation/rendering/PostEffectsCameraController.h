@@ -5,6 +5,7 @@
 #include "engine/render/particles/ParticleSystem.h"
 #include "engine/render/particles/WindZone.h"
 #include "engine/render/renderers/MeshRenderer.h"
+#include "race/sim/ScreenSplat.h"
 
 /// What lands on the lens: water and mud, a veil of sand, and the wind lines of a boost.
 class PostEffectsCameraController final : public Component {
@@ -14,8 +15,8 @@ public:
     bool Active() const { return m_active; }
     void SetActive(bool a_active) { m_active = a_active; }
 
-    /// The mud stays for about that many seconds.
-    void EmitMudSplatter(float a_duration);
+    /// Water, or mud, that stays for about that many seconds.
+    void EmitMudSplatter(ScreenSplat a_splat, float a_duration);
     void OnRestart();
     void SetEmissionRates(float a_emissionRateWater, float a_emissionRateMud, bool a_clear);
 

@@ -322,6 +322,8 @@ AudioManager::PooledSource* AudioManager::PlayOnFreeSource(const Asset<AudioClip
     return pooled;
 }
 
+// Each fade is stepped before its volume is set, so that it ends on its target. Set first, a fade's last volume would
+// be the one a frame before its end, and a faded-in loop would stay that much quieter than asked for.
 void AudioManager::UpdateLoopFade(PooledSource& a_pooled, float a_seconds) {
     if (!a_pooled.loopFade.IsRunning()) return;
     const bool fadedOut = a_pooled.loopFade.Step(a_seconds);

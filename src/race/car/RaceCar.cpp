@@ -74,9 +74,9 @@ void RaceCar::ListenToSimulation() {
                        .onGoodCorner = [this] { OnGoodCornerEvent(); },
                        .onRoadSurfaceChange = [this](RoadSurfaceType a_surface) { OnRoadSurfaceChange(a_surface); },
                        .onScreenSplatEvent =
-                           [this](RaceCarSim::ScreenSplat, float a_seconds) {
+                           [this](ScreenSplat a_splat, float a_seconds) {
                                if (m_raceManager && m_raceManager->RaceCameras())
-                                   m_raceManager->RaceCameras()->EmitMudSplatter(a_seconds);
+                                   m_raceManager->RaceCameras()->EmitMudSplatter(a_splat, a_seconds);
                            }};
 }
 

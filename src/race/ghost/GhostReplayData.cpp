@@ -10,6 +10,14 @@
 
 namespace {
 
+/// Seconds. No lap takes longer, and the replay's clock, float seconds moved on a frame at a time, would never reach
+/// the end of a recording much longer than this.
+constexpr float k_longestRecording = 24.0f * 60.0f * 60.0f;
+
+bool IsRecordedTime(float a_seconds) {
+    return a_seconds >= 0.0f && a_seconds <= k_longestRecording;
+}
+
 Json WriteVectors(std::span<const Vec3> a_vectors) {
     Json::Array items;
     for (const Vec3& vector : a_vectors) {
@@ -36,11 +44,16 @@ Vec3 LerpAngles(Vec3 a_from, Vec3 a_to, float a_fraction) {
 std::shared_ptr<GhostReplayData> GhostReplayData::GetTrackGhostData(std::string_view a_trackId, int a_laps) {
     const Path file = BestLaps::GhostFile(a_trackId, a_laps);
     if (!Files::Exists(file)) return nullptr;
+    const std::string name = file.filename().string();
     try {
-        const std::string name = file.filename().string();
-        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(Files::Read(file).value_or(""), name), name));
+        const auto text = Files::Read(file, k_maxFileBytes);
+        if (!text)
+            throw DataError(
+                Format("{0}: it cannot be read whole as a plain file of at most {1} bytes", name, k_maxFileBytes));
+        return std::make_shared<GhostReplayData>(FromJson(Json::Parse(*text, name), name));
     } catch (const DataError& error) {
-        Log::Warning("GhostReplayData: ignoring the ghost file {0}", error.what());
+        Log::Warning("GhostReplayData: setting aside the ghost file {0}", error.what());
+        Files::SetAside(file);
         return nullptr;
     }
 }
@@ -55,9 +68,11 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
     data.m_positions = ReadVectors(file.Member("m_positions"));
     data.m_rotations = ReadVectors(file.Member("m_rotations"));
     file.Member("m_drifts").ReadInto(data.m_drifts);
+    if (const auto lapTime = file.Find("m_lapTime")) data.m_lapTime = lapTime->Float();
 
     const std::size_t count = data.m_times.size();
     if (count == 0) file.Fail("it has no samples");
+    if (!std::ranges::all_of(data.m_times, IsRecordedTime)) file.Fail("a time is not one that a lap can have");
     if (data.m_positions.size() != count || data.m_rotations.size() != count || data.m_drifts.size() != count) {
         file.Fail("its lists are of unequal length");
     }
@@ -65,11 +80,13 @@ GhostReplayData GhostReplayData::FromJson(const Json& a_json, std::string a_sour
 }
 
 Json GhostReplayData::ToJson() const {
-    return Json::Object{{"m_carGuid", Json::Object{{"m_bytes", ::ToJson(m_carGuid.ToByteArray())}}},
-                        {"m_times", ::ToJson(m_times)},
-                        {"m_positions", WriteVectors(m_positions)},
-                        {"m_rotations", WriteVectors(m_rotations)},
-                        {"m_drifts", ::ToJson(m_drifts)}};
+    Json json = Json::Object{{"m_carGuid", Json::Object{{"m_bytes", ::ToJson(m_carGuid.ToByteArray())}}},
+                             {"m_times", ::ToJson(m_times)},
+                             {"m_positions", WriteVectors(m_positions)},
+                             {"m_rotations", WriteVectors(m_rotations)},
+                             {"m_drifts", ::ToJson(m_drifts)}};
+    if (m_lapTime) json.Set("m_lapTime", *m_lapTime);
+    return json;
 }
 
 void GhostReplayData::ResetSamplerState() {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -19,7 +21,11 @@ public:
 
     explicit GhostReplayData(GUID a_carGuid = {}) : m_carGuid(std::move(a_carGuid)) {}
 
-    /// The stored best lap, or null when there is none that can be used.
+    /// The longest file read. A recording takes about 5 KB a second, so this holds over 25 minutes of driving, where a
+    /// lap takes under two; while it is read, it takes about 13 times its size.
+    static constexpr std::uintmax_t k_maxFileBytes = 8 << 20;
+
+    /// The stored best lap, or null when there is none that can be used. A file that cannot be used is set aside.
     static std::shared_ptr<GhostReplayData> GetTrackGhostData(std::string_view a_trackId, int a_laps);
     /// The file's form, which leaves the states out. Reading throws DataError unless there is a lap to replay.
     static GhostReplayData FromJson(const Json& a_json, std::string a_source);
@@ -32,6 +38,9 @@ public:
     std::span<const Vec3> Rotations() const { return m_rotations; }
     std::span<const float> Drifts() const { return m_drifts; }
     std::span<const CarStateData> CarStateDatas() const { return m_carStateDatas; }
+    /// The lap's time as the race timed it, for a stored best lap; a ghost stored by an older game has none.
+    std::optional<float> LapTime() const { return m_lapTime; }
+    void SetLapTime(float a_seconds) { m_lapTime = a_seconds; }
 
     /// Seconds into the recording.
     float SampleTimer() const { return m_sampleTimer; }
@@ -54,5 +63,6 @@ private:
     std::vector<CarStateData> m_carStateDatas;
     int m_sampleIndex = 0;
     float m_sampleTimer = 0.0f;
-    bool m_rewound = false;  ///< since the last sample was added
+    bool m_rewound = false;          ///< since the last sample was added
+    std::optional<float> m_lapTime;  ///< seconds
 };

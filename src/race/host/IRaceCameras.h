@@ -2,6 +2,7 @@
 
 #include "engine/core/data/Enum.h"
 #include "engine/core/math/Math.h"
+#include "race/sim/ScreenSplat.h"
 
 class RaceCar;
 
@@ -18,5 +19,6 @@ public:
     virtual void OnCountdownStart() = 0;
     virtual void SetCameraFollowOffset(Vec3 a_offset) = 0;
     virtual void SetCameraLookAtOffset(Vec3 a_offset) = 0;
-    virtual void EmitMudSplatter(float a_seconds) = 0;
+    /// Shows it on the lens for about that long.
+    virtual void EmitMudSplatter(ScreenSplat a_splat, float a_seconds) = 0;
 };

@@ -22,7 +22,6 @@ namespace {
 constexpr std::string_view k_cameraIndexKey = "RaceCameraIndex";
 constexpr std::string_view k_showGhostKey = "ShowGhostCar";
 constexpr std::string_view k_showRacingLineKey = "ShowRacingLineSim";
-constexpr float k_noBestTime = -1.0f;
 constexpr float k_pauseVolume = 0.5f;
 constexpr std::array k_pausedGroups{RaceSound::Group::CarEngine, RaceSound::Group::Race};
 
@@ -177,9 +176,12 @@ void RaceManager::OnPlayerCarFinished() {
 
 void RaceManager::RecordPersonalBest() {
     const float time = m_playerCar->RaceTimer();
-    const float best = GetCurrentTrackBestTime();
+    const float best = std::exchange(m_bestTime, time);
     m_pbTimeSplit = best < 0.0f ? std::numeric_limits<float>::infinity() : time - best;
-    if (best >= 0.0f && time >= best) return;
+    if (best >= 0.0f && time >= best) {
+        m_bestTime = best;
+        return;
+    }
     Log::Info("New personal best!");
     RecordBestTrackTimeData(m_currentRaceTrackRef, m_numberOfLaps, time, m_playerCar->GhostCarReplayData());
 }
@@ -203,20 +205,23 @@ std::optional<RaceHost::EventProgress> RaceManager::StageProgress() const {
     return m_currentOpponentType == OpponentType::AI ? RaceHost::Current().GetEventProgress() : std::nullopt;
 }
 
-float RaceManager::GetCurrentTrackBestTime() const {
-    return m_currentRaceTrackRef.empty() ? k_noBestTime : GetBestTrackTime(m_currentRaceTrackRef, m_numberOfLaps);
-}
-
 float RaceManager::GetBestTrackTime(const TrackReference& a_track, int a_laps) {
-    return SettingsStore::Current().GetFloat(BestLaps::TimeKey(a_track, a_laps), k_noBestTime);
+    // Two files written one after the other could be parted by a kill or a full disk between the writes, and a lap
+    // beating the older time would then replace a better ghost. So the ghost's file holds its own time, and is written
+    // whole or not at all; the settings' time counts only beside a ghost stored before ghosts held their time.
+    const auto ghost = GhostReplayData::GetTrackGhostData(a_track, a_laps);
+    if (!ghost) return k_noBestTime;
+    return ghost->LapTime().value_or(
+        SettingsStore::Current().GetFloat(BestLaps::TimeKey(a_track, a_laps), k_noBestTime));
 }
 
 void RaceManager::RecordBestTrackTimeData(const TrackReference& a_track, int a_laps, float a_time,
                                           const GhostReplayData& a_recording) {
-    SettingsStore::Current().SetFloat(BestLaps::TimeKey(a_track, a_laps), a_time);
+    GhostReplayData recording = a_recording;
+    recording.SetLapTime(a_time);
     // A lap's recording is a long file, made and written on the saving thread so that the finish does not wait for it.
     Files::WriteSoon(
-        BestLaps::GhostFile(a_track, a_laps), [recording = a_recording] { return recording.ToJson().Dump(); },
+        BestLaps::GhostFile(a_track, a_laps), [recording = std::move(recording)] { return recording.ToJson().Dump(); },
         [](const Files::Result& a_written) {
             if (!a_written && !a_written.again)
                 Log::Error("RaceManager: could not save the ghost: {0}", a_written.error);

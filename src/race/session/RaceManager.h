@@ -96,9 +96,13 @@ public:
 
     /// The last finish less the best time before it; infinite when there was none.
     float PersonalBestTimeSplit() const { return m_pbTimeSplit; }
-    /// Both are -1 when there is none.
-    float GetCurrentTrackBestTime() const;
+    static constexpr float k_noBestTime = -1.0f;
+    /// Both are k_noBestTime when there is none. The current one is read as the race starts, and a new best replaces
+    /// it.
+    float GetCurrentTrackBestTime() const { return m_bestTime; }
+    /// The time that the stored ghost was kept for, so that the two cannot disagree.
     static float GetBestTrackTime(const TrackReference& a_track, int a_laps);
+    /// Stores the ghost and, within its file, its time.
     static void RecordBestTrackTimeData(const TrackReference& a_track, int a_laps, float a_time,
                                         const GhostReplayData& a_recording);
 
@@ -202,6 +206,7 @@ private:
     bool m_showRacingLine = false;
     bool m_resultReported = false;
     float m_pbTimeSplit = 0.0f;
+    float m_bestTime = k_noBestTime;  ///< seconds, on the current track
 
     bool m_isRewindingTime = false;
     int m_numRewindTimePips = 0;

@@ -76,6 +76,7 @@ void RaceManager::StartRaceImmediate(RaceTrack& a_track, ResultCallback a_onFini
 
 void RaceManager::ResetManager() {
     SetState(RaceState::Idle);
+    m_bestTime = k_noBestTime;
     ShowArrows(false);
     if (m_currentRaceTrack) m_currentRaceTrack->Object().Destroy();
     m_currentRaceTrack = nullptr;
@@ -101,6 +102,7 @@ void RaceManager::ResetRaceAndPlay(bool a_firstPlay) {
     m_lastPlayerSpinOutTime = k_noSpinOut;
     m_resultReported = false;
     PlaceCars();
+    m_bestTime = m_currentRaceTrackRef.empty() ? k_noBestTime : GetBestTrackTime(m_currentRaceTrackRef, m_numberOfLaps);
 
     SetCameraIndex(CurrentRaceCameraIndex());
     if (m_raceCameras) m_raceCameras->OnCountdownStart();

@@ -31,18 +31,32 @@ struct CarMotionData {
     int lap = 0;
 };
 
-/// One simulated car at one step.
-struct CarStateData : CarMotionData {
-    CarStateData() = default;
-    explicit CarStateData(const CarMotionData& a_motion) : CarMotionData(a_motion) {}
-    CarStateData(Vec3 a_position, Quat a_rotation)
-        : CarMotionData{.physicsPosition = a_position, .physicsRotation = a_rotation} {}
-
-    /// The members below keep their own values.
-    void CopyFrom(const CarMotionData& a_otherStateData) { CarMotionData::operator=(a_otherStateData); }
-
+/// What a step works out for the state it moves, and no other state is handed.
+struct CarStepData {
     Vec3 velocity;
     Vec3 velocityPrev;
     bool isBraking = false;
     RoadSurfaceType currentSurfaceType = RoadSurfaceType::Asphalt;
+};
+
+/// One simulated car at one step.
+struct CarStateData : CarMotionData, CarStepData {
+    CarStateData() = default;
+    explicit CarStateData(const CarMotionData& a_motion) : CarMotionData(a_motion) {}
+    CarStateData(Vec3 a_position, Quat a_rotation)
+        : CarMotionData{.physicsPosition = a_position, .physicsRotation = a_rotation} {}
+    /// A copy is a new state handed the other's motion, so it starts without the other's step data.
+    CarStateData(const CarStateData& a_other) : CarStateData(static_cast<const CarMotionData&>(a_other)) {}
+    CarStateData& operator=(const CarStateData& a_other) {
+        CarMotionData::operator=(a_other);
+        CarStepData::operator=({});
+        return *this;
+    }
+    // A move keeps everything: it is the same state in another place.
+    CarStateData(CarStateData&&) = default;
+    CarStateData& operator=(CarStateData&&) = default;
+    ~CarStateData() = default;
+
+    /// The step data keeps its own values.
+    void CopyFrom(const CarMotionData& a_otherStateData) { CarMotionData::operator=(a_otherStateData); }
 };

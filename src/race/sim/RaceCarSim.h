@@ -10,6 +10,7 @@
 #include "race/sim/CarBaseStats.h"
 #include "race/sim/CarStatUpgradesData.h"
 #include "race/sim/CarStateData.h"
+#include "race/sim/ScreenSplat.h"
 
 class RaceTrack;
 
@@ -17,7 +18,7 @@ class RaceTrack;
 /// It needs no scene, and a tick allocates nothing.
 class RaceCarSim {
 public:
-    NESTED_ENUM(ScreenSplat, Water, Mud);
+    using ScreenSplat = ::ScreenSplat;
 
     /// Each may be empty.
     struct StepListeners {

@@ -1,9 +1,13 @@
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/Files.h"
+#include "engine/core/Log.h"
 #include "engine/core/Multicast.h"
 #include "engine/core/data/Boxed.h"
 #include "engine/core/data/Codec.h"
@@ -15,7 +19,11 @@
 
 namespace {
 
+using namespace std::string_view_literals;
+
 NAMED_ENUM(Gear, Reverse = -1, Neutral, Top = 1 << 3);
+
+constexpr std::uintmax_t k_anySize = 1 << 20;
 
 TEST(Format, WritesNumbersWithoutTheLocale) {
     const std::pair<std::string, std::string_view> cases[] = {
@@ -38,6 +46,23 @@ TEST(Format, ABadFormatIsLoggedAndKept) {
     }
 }
 
+TEST(Log, TextFromOutsideCanNeitherStartALineNorSteerTheTerminal) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"Pipit\n[Error] the save is lost", "Pipit\\n[Error] the save is lost"},
+        {"\x1B[2J\x1B]0;title\x07", "\\x1B[2J\\x1B]0;title\\x07"},
+        {"a\r\tb\x7F\0c"sv, "a\\r\\tb\\x7F\\x00c"},
+        {"\xC2\x9B"
+         "31m",
+         "\\u009B31m"},
+        {"Zoë\xC2\xA0Åsa", "Zoë\xC2\xA0Åsa"}};
+    std::vector<std::string> lines;
+    const Log::Listener listener([&lines](LogLevel, std::string_view a_line) { lines.emplace_back(a_line); });
+    for (const auto& [outside, line] : cases) {
+        Log::Info("name: {0}", outside);
+        EXPECT_EQ(lines.back(), "name: " + std::string(line));
+    }
+}
+
 TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     using enum Files::WriteStep;
     const TemporaryFolder folder;
@@ -46,13 +71,13 @@ TEST(Files, AWriteThatFailsAtAnyStepLeavesTheOldFileWhole) {
     for (const auto failing : {Create, Write, Sync, Close, Rename}) {
         Files::InjectWriteFaults([failing](Files::WriteStep a_step) { return a_step == failing; });
         EXPECT_FALSE(Files::Write(file, "new"));
-        EXPECT_EQ(Files::Read(file), "old");
+        EXPECT_EQ(Files::Read(file, k_anySize), "old");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), 1);
     }
     Files::InjectWriteFaults({});
     EXPECT_TRUE(Files::Write(file, "new"));
-    EXPECT_EQ(Files::Read(file), "new");
-    EXPECT_FALSE(Files::Read(folder.Get()));
+    EXPECT_EQ(Files::Read(file, k_anySize), "new");
+    EXPECT_FALSE(Files::Read(folder.Get(), k_anySize));
 }
 
 TEST(Files, AFailureIsToldAsNewOnlyUntilAWriteToThatFileSucceeds) {
@@ -96,11 +121,11 @@ TEST(Files, TheSavingThreadKeepsTheOrderAndWritesAWaitingFileOnceWithItsNewestBy
         Files::WriteSoon(second, bytes("second, newer", "b"));
         Files::WriteSoon(first, bytes("first again", "2"));
         release.set_value();
-        EXPECT_EQ(Files::Read(second), "b");
+        EXPECT_EQ(Files::Read(second, k_anySize), "b");
     }
     EXPECT_EQ(made, (std::vector<std::string>{"first", "second, newer", "first again"}));
     EXPECT_NE(maker, std::this_thread::get_id());
-    EXPECT_EQ(Files::Read(first), "2");
+    EXPECT_EQ(Files::Read(first, k_anySize), "2");
 }
 
 TEST(Files, AWriteOnTheSavingThreadReportsItsFailureThere) {
@@ -120,6 +145,74 @@ TEST(Files, AWriteOnTheSavingThreadReportsItsFailureThere) {
     EXPECT_FALSE(result);
     EXPECT_NE(reporter, std::this_thread::get_id());
     EXPECT_FALSE(Files::Exists(folder.Get() / "save.dat"));
+}
+
+TEST(Files, OnlyAPlainFileWithinItsBoundIsRead) {
+    const TemporaryFolder folder;
+    const Path plain = folder.Get() / "plain";
+    ASSERT_TRUE(Files::Write(plain, "12345"));
+    const Path pipe = folder.Get() / "pipe";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const auto linked = [&](const Path& a_target) {
+        const Path link = folder.Get() / ("to" + a_target.filename().string());
+        std::filesystem::create_symlink(a_target, link);
+        return link;
+    };
+    const std::tuple<Path, std::uintmax_t, std::optional<std::string>> cases[] = {
+        {plain, 5, "12345"},
+        {plain, 4, std::nullopt},
+        {linked(plain), 5, "12345"},
+        {pipe, k_anySize, std::nullopt},
+        {linked("/dev/zero"), k_anySize, std::nullopt},
+        {folder.Get(), k_anySize, std::nullopt},
+        {folder.Get() / "missing", k_anySize, std::nullopt}};
+    for (const auto& [path, bound, expected] : cases) EXPECT_EQ(Files::Read(path, bound), expected) << path;
+}
+
+TEST(Files, AWriteClearsWhateverWasLeftInItsTemporarysPlace) {
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "save.dat";
+    const Path temporary = file.string() + ".tmp";
+    const Path elsewhere = folder.Get() / "elsewhere";
+    ASSERT_TRUE(Files::Write(elsewhere, "kept"));
+    const std::function<void()> leftovers[] = {[&] { ASSERT_TRUE(Files::Write(temporary / "inside", "x")); },
+                                               [&] { ASSERT_EQ(::mkfifo(temporary.c_str(), 0600), 0); },
+                                               [&] { std::filesystem::create_symlink(elsewhere, temporary); },
+                                               [&] {
+                                                   ASSERT_TRUE(Files::Write(temporary, "half"));
+                                                   std::filesystem::permissions(temporary,
+                                                                                std::filesystem::perms::owner_read);
+                                               }};
+    for (std::size_t i = 0; i < std::size(leftovers); ++i) {
+        leftovers[i]();
+        const std::string bytes = "save " + std::to_string(i);
+        EXPECT_TRUE(Files::Write(file, bytes)) << i;
+        EXPECT_EQ(Files::Read(file, k_anySize), bytes);
+        EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(temporary))) << i;
+    }
+    EXPECT_EQ(Files::Read(elsewhere, k_anySize), "kept");
+}
+
+TEST(Files, SettingAsideKeepsTheEarlierCopiesUpToItsBound) {
+    const TemporaryFolder folder;
+    const Path file = folder.Get() / "user.dat";
+    const auto aside = [&](int a_age) { return file.string() + (a_age == 0 ? ".bad" : Format(".{0}.bad", a_age)); };
+    const auto setAside = [&](std::string_view a_bytes) {
+        return Files::Write(file, a_bytes) && Files::SetAside(file);
+    };
+    const int times = Files::k_keptAside + 2;
+    for (int i = 0; i < times; ++i) ASSERT_TRUE(setAside(std::to_string(i)));
+    EXPECT_FALSE(Files::Exists(file));
+    for (int age = 0; age < Files::k_keptAside; ++age)
+        EXPECT_EQ(Files::Read(aside(age), k_anySize), std::to_string(times - 1 - age)) << age;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Get()), {}), Files::k_keptAside);
+
+    // A kill while copies were moving leaves a gap; the next setting aside moves past it and loses none.
+    for (int age = 0; age < Files::k_keptAside; ++age) ASSERT_TRUE(Files::Remove(aside(age)));
+    ASSERT_TRUE(Files::Write(aside(0), "newer") && Files::Write(aside(2), "older"));
+    ASSERT_TRUE(setAside("newest"));
+    const std::optional<std::string> expected[] = {"newest", "newer", std::nullopt, "older"};
+    for (int age = 0; age < std::ssize(expected); ++age) EXPECT_EQ(Files::Read(aside(age), k_anySize), expected[age]);
 }
 
 TEST(Files, ANameCannotLeaveItsFolder) {

@@ -45,6 +45,14 @@ TEST(Nrbf, FollowsReferencesInBothDirections) {
     EXPECT_EQ(&second["next"].AsObject(k_node), &first);
 }
 
+/// A Node described again in full, with a crowd of unnamed bytes among its members.
+std::string WideNode(int a_id, int a_bytes, const std::string& a_next) {
+    const auto crowd = static_cast<std::size_t>(a_bytes);
+    return "\5" + Int(a_id) + "\4Node" + Int(2 + a_bytes) + "\1n\4next" + std::string(crowd, '\0') + "\0\4"s +
+           std::string(crowd, '\0') + "\x08\4Node" + Int(2) + std::string(crowd, '\2') + Int(2) + Int(7) + a_next +
+           std::string(crowd, '\1');
+}
+
 TEST(Nrbf, RefusesHostileFiles) {
     std::string deep;
     for (int id = 10; id < 100'000; ++id) deep += Node(id, 0);
@@ -53,6 +61,8 @@ TEST(Nrbf, RefusesHostileFiles) {
         {"a repeated id", Node(1, 0) + "\x0A"},
         {"a huge array", "\x10" + Int(5) + Int(2'000'000'000) + "\x0E" + Int(2'000'000'000)},
         {"a class that is not listed", "\2" + Int(5) + "\4Evil" + Int(0)},
+        {"millions of members", WideNode(5, 3'000'000, "\x0A")},
+        {"a class described again and again", WideNode(5, 600, WideNode(6, 600, "\x0A"))},
         {"deep nesting", deep + "\x0A"}};
     for (const auto& [name, next] : cases) {
         EXPECT_THROW(Nrbf::Read(FileStart() + next + "\x0B", k_accepted), DataError) << name;

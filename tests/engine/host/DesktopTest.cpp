@@ -10,6 +10,7 @@
 #include "engine/host/Browser.h"
 #include "engine/host/WindowHost.h"
 #include "support/LogCapture.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ std::optional<std::string> AwaitFile(const Path& a_file) {
     for (int tries = 0; tries < 500 && !Files::Exists(a_file); ++tries) {
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-    return Files::Read(a_file);
+    return ReadBack(a_file);
 }
 
 TEST(Browser, GetsTheAddressAsOneArgumentWithNoShellBetween) {

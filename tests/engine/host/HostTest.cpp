@@ -1,5 +1,6 @@
 #include "engine/host/Input.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -71,23 +72,22 @@ TEST_F(HostTest, SettingsSurviveARestartAndABrokenFileIsSetAside) {
     ASSERT_TRUE(Files::Write(file, "{broken"));
     Restart();
     EXPECT_FALSE(SettingsStore::Current().HasKey("Best"));
-    EXPECT_EQ(Files::Read(file.string() + ".bad"), "{broken");
+    EXPECT_EQ(ReadBack(file.string() + ".bad"), "{broken");
 }
 
 TEST_F(HostTest, BrokenSettingsAreNotWrittenOverUntilTheyAreSetAside) {
     const Path file = m_host.DataFolder() / "other.json";
-    const Path aside = file.string() + ".bad";
     ASSERT_TRUE(Files::Write(file, "{broken"));
-    ASSERT_TRUE(Files::Write(aside / "obstacle", "x"));
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Rename; });
     SettingsStore store(file);
     store.SetInt("Camera", 2);
     store.Save();
-    EXPECT_EQ(Files::Read(file), "{broken");
+    Files::InjectWriteFaults({});
+    EXPECT_EQ(ReadBack(file), "{broken");
     EXPECT_EQ(m_log.TakeErrors().size(), 2u);
 
-    std::filesystem::remove_all(aside);
     store.Save();
-    EXPECT_EQ(Files::Read(aside), "{broken");
+    EXPECT_EQ(ReadBack(file.string() + ".bad"), "{broken");
     EXPECT_EQ(SettingsStore(file).GetInt("Camera"), 2);
 }
 

@@ -33,6 +33,7 @@ TEST_F(HttpTest, PostsAndReadsTheReply) {
 
 TEST_F(HttpTest, FailsOnWhatCannotBeSentOrAccepted) {
     const LoopbackServer server([](const auto& a_visit) {
+        if (a_visit.target == "/loop") return Http::Reply{302, {{"Location", "/loop"}}, {}};
         return Http::Reply{a_visit.target == "/gone" ? 404 : 200, {}, std::string(100, 'x')};
     });
     const std::string dead = LoopbackServer().Url();
@@ -42,9 +43,10 @@ TEST_F(HttpTest, FailsOnWhatCannotBeSentOrAccepted) {
                                    {.url = server.Url(), .headers = {{"A", "b\r\nC: d"}}},
                                    {.url = dead},
                                    {.url = server.Url("/gone")},
-                                   {.url = server.Url("/big"), .maxReplyBytes = 99}};
+                                   {.url = server.Url("/big"), .maxReplyBytes = 99},
+                                   {.url = server.Url("/loop")}};
     for (const auto& message : cases) EXPECT_TRUE(Fetch(message)->Failed()) << message.url;
-    EXPECT_EQ(server.Visits().size(), 2u);
+    EXPECT_EQ(server.Visits().size(), 2u + 9u) << "the first visit to the loop and eight redirects";
 }
 
 TEST_F(HttpTest, ASilentServerTimesOutAndHoldsNothingElseUp) {
@@ -63,13 +65,25 @@ TEST_F(HttpTest, ASilentServerTimesOutAndHoldsNothingElseUp) {
     release.set_value();
 }
 
-TEST_F(HttpTest, CredentialsDoNotFollowARedirectToAnotherServer) {
+TEST_F(HttpTest, TheCallersHeadersFollowARedirectOnlyWithinItsOrigin) {
     const LoopbackServer other;
-    const LoopbackServer first([&](const auto&) { return Http::Reply{302, {{"Location", other.Url("/moved")}}, {}}; });
+    const LoopbackServer first([&](const auto& a_visit) {
+        if (a_visit.target == "/here") return Http::Reply{302, {{"Location", "/moved"}}, {}};
+        if (a_visit.target == "/away") return Http::Reply{307, {{"Location", other.Url("/moved")}}, {}};
+        return Http::Reply{200, {}, {}};
+    });
+    const Http::Headers sent = {{"Authorization", "Basic abc"}, {"Cookie", "a=1"}, {"X-Api-Key", "secret"}};
+    EXPECT_FALSE(Fetch({first.Url("/here"), sent, "posted"})->Failed());
+    EXPECT_FALSE(Fetch({first.Url("/away"), sent, "posted"})->Failed());
 
-    EXPECT_FALSE(Fetch({first.Url(), {{"Authorization", "Basic abc"}}})->Failed());
-    EXPECT_TRUE(Http::FindHeader(first.Visits().at(0).headers, "Authorization"));
-    EXPECT_FALSE(Http::FindHeader(other.Visits().at(0).headers, "Authorization"));
+    const LoopbackServer::Visit within = first.Visits().at(1);
+    const LoopbackServer::Visit elsewhere = other.Visits().at(0);
+    EXPECT_EQ(within.method + within.target + within.body, "GET/moved") << "a 302 turns a POST into a GET";
+    EXPECT_EQ(elsewhere.method + elsewhere.target + elsewhere.body, "POST/movedposted") << "a 307 keeps it";
+    for (const auto& [name, value] : sent) {
+        EXPECT_TRUE(Http::FindHeader(within.headers, name)) << name;
+        EXPECT_FALSE(Http::FindHeader(elsewhere.headers, name)) << name;
+    }
 }
 
 TEST_F(HttpTest, AServerWhoseCertificateNobodyVouchesForIsRefused) {

@@ -133,6 +133,17 @@ TEST_F(PhysicsTest, RaysFindTheNearestSolidColliderOnTheirLayers) {
     EXPECT_FALSE(cast(20.0f));
 }
 
+TEST_F(PhysicsTest, ARayMeetsABoxOnItsFaceAndNotShortOfIt) {
+    Spawn(R"({"position": [0, 2, 0], "BoxCollider": {}})");
+    const std::pair<Ray, float> cases[] = {{{{0.0f, 50.0f, 0.2f}, -k_up}, 47.5f},
+                                           {{{0.3f, 10.0f, 0.2f}, -k_up}, 7.5f},
+                                           {{{0.45f, 3.0f, -0.4f}, -k_up}, 0.5f},
+                                           {{{-20.0f, 2.2f, 0.1f}, k_right}, 19.5f}};
+    for (const auto& [ray, distance] : cases) {
+        EXPECT_NEAR(PhysicsWorld::Current().Raycast(ray, 100.0f).value().distance, distance, 1e-3f) << ray.origin.x;
+    }
+}
+
 TEST_F(PhysicsTest, ACarSettlesOnItsWheelsHigherWithLongerSprings) {
     SpawnGround();
     const PhysicsBody& car =

@@ -1,9 +1,12 @@
 #include <map>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "app/setup/Launch.h"
 #include "app/setup/standins/Journal.h"
+#include "engine/canvas/UIRect.h"
+#include "engine/canvas/graphics/Graphic.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/host/FixedDevice.h"
 #include "game/analytics/Analytics.h"
@@ -11,6 +14,7 @@
 #include "game/career/CurrencyManager.h"
 #include "platform/consent/BootCCPAPopup.h"
 #include "support/Journals.h"
+#include "support/ReadBack.h"
 #include "ui/displays/UIProgressBar.h"
 
 using testing::HasSubstr;
@@ -72,19 +76,46 @@ TEST_F(Boot, WaitsForTheTermsUntilTheyAreAccepted) {
 }
 
 TEST_F(Boot, TheBarClosesATenthOfTheGapEachFrame) {
-    BootUp();
     Launch();
+    ASSERT_TRUE(Terms());
     const Handle<Text> label(Scenes::Current().FindComponent<UIProgressBar>()->GetComponentsInChildren<Text>().at(0));
-    std::vector<int> shown;
-    for (Step(); label && label->IsActiveAndEnabled(); Step()) {
-        shown.push_back(ParseNumber<int>(label->GetText().substr(0, label->GetText().find(' '))).value());
+    std::vector<float> shown;
+    const auto readLabel = [&] {
+        shown.push_back(ParseNumber<float>(label->GetText().substr(0, label->GetText().find(' '))).value());
+    };
+    for (int frame = 0; frame < 10; ++frame) {
+        Step();
+        readLabel();
     }
+    EXPECT_NEAR(shown.back(), 6.5132f, 1e-4f) << "ten frames towards 10% while the terms wait, and not rounded";
+
+    Terms()->OnOkButtonPressed();
+    for (Step(); label && label->IsActiveAndEnabled(); Step()) readLabel();
     ASSERT_GT(shown.size(), 60u);
-    EXPECT_LE(shown.front(), 4) << "a tenth of the way to 40% at most";
-    EXPECT_GE(shown.back(), 99);
+    EXPECT_GE(shown.back(), 99.0f);
     for (std::size_t i = 1; i < shown.size(); ++i) {
-        EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100 - shown[i - 1]) / 10 + 1)
+        EXPECT_TRUE(shown[i] >= shown[i - 1] && shown[i] - shown[i - 1] <= (100.0f - shown[i - 1]) / 10.0f + 1e-3f)
             << shown[i - 1] << " then " << shown[i];
+    }
+}
+
+TEST_F(Boot, TheTermsLeaveTheLoadingBarInSightAtEveryWindowShape) {
+    for (const IVec2& size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(2560, 1080), IVec2(1136, 640)}) {
+        m_host.Resize(size);
+        Launch();
+        RunFor(1.0);
+        ASSERT_TRUE(Terms());
+        const auto* bar = Scenes::Current().FindComponent<UIProgressBar>();
+        std::vector<Rect> progress{bar->GetComponent<UIRect>()->ScreenBounds()};
+        for (const Text* label : bar->GetComponentsInChildren<Text>())
+            progress.push_back(label->GetRect().ScreenBounds());
+        for (const Graphic* graphic : Terms()->GetComponentsInChildren<Graphic>()) {
+            if (&graphic->Object() == &Terms()->Object()) continue;  // the shade over the whole window
+            for (const Rect& shown : progress) {
+                EXPECT_FALSE(graphic->GetRect().ScreenBounds().Overlaps(shown))
+                    << graphic->Object().Name() << " at " << size.x << "x" << size.y;
+            }
+        }
     }
 }
 
@@ -123,7 +154,7 @@ TEST_F(Boot, NoDamagedFileInTheDataFolderStopsIt) {
 
     std::map<Path, std::string> saved;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(m_host.DataFolder())) {
-        if (entry.is_regular_file()) saved[entry.path()] = Files::Read(entry.path()).value();
+        if (entry.is_regular_file()) saved[entry.path()] = ReadBack(entry.path()).value();
     }
     ASSERT_GE(saved.size(), 4u);
     for (const auto& [file, good] : saved) {
@@ -140,6 +171,39 @@ TEST_F(Boot, NoDamagedFileInTheDataFolderStopsIt) {
             BootUp();
             EXPECT_TRUE(Game::Instance() && !m_application->ExitCode()) << file << ", " << damaged.size() << " bytes";
             Restart();
+        }
+    }
+    m_log.TakeErrors();
+}
+
+TEST_F(Boot, SetsAsideWhatIsNoPlainSaveOrTooLongAndClearsWhatBlocksTheNextWrite) {
+    BootUp();
+    Restart();
+    using Plant = void (*)(const Path&);
+    const std::pair<const char*, Plant> strange[] = {
+        {"a pipe", [](const Path& a_file) { ASSERT_EQ(::mkfifo(a_file.c_str(), 0600), 0); }},
+        {"a link to an endless device",
+         [](const Path& a_file) { std::filesystem::create_symlink("/dev/zero", a_file); }},
+        {"a folder", [](const Path& a_file) { std::filesystem::create_directories(a_file / "inside"); }},
+        {"a file of a gigabyte", [](const Path& a_file) {
+             ASSERT_TRUE(Files::Write(a_file, ""));
+             std::filesystem::resize_file(a_file, std::uintmax_t{1} << 30);
+         }}};
+    for (const char* name : {"user.dat", "settings.json", "analyticsSaveData.dat"}) {
+        const Path file = DataFile(name);
+        const std::string good = ReadBack(file).value();
+        for (const auto& [what, plant] : strange) {
+            std::filesystem::remove_all(file);
+            plant(file);
+            // And a temporary that a killed write or a hand left in the way of the next write.
+            std::filesystem::create_directories(file.string() + ".tmp/inside");
+            BootUp();
+            EXPECT_TRUE(Game::Instance() && !m_application->ExitCode()) << name << " as " << what;
+            Restart();
+            EXPECT_TRUE(exists(std::filesystem::symlink_status(file.string() + ".bad"))) << name << " as " << what;
+            EXPECT_TRUE(is_regular_file(std::filesystem::symlink_status(file))) << name << " after " << what;
+            std::filesystem::remove_all(file.string() + ".bad");
+            ASSERT_TRUE(Files::Write(file, good));
         }
     }
     m_log.TakeErrors();
@@ -192,7 +256,7 @@ TEST_F(Boot, TimeSpentClosedIsNotPlayTime) {
     EXPECT_EQ(Reported("TimeInGameDay0"), "01:30:00");
 
     World::Current().SetFocused(true);
-    const auto whenKilled = Files::Read(DataFile("analyticsSaveData.dat"));
+    const auto whenKilled = ReadBack(DataFile("analyticsSaveData.dat"));
     Restart();
     ASSERT_TRUE(Files::Write(DataFile("analyticsSaveData.dat"), *whenKilled));
     PassHours(5.0);
@@ -214,6 +278,13 @@ TEST_F(Boot, ARunInFocusFromItsBootCountsOnlyOnDayZero) {
     EXPECT_EQ(Reported("TimeInGameDay0"), "00:30:00");
 }
 
+TEST_F(Boot, AJournalThatIsNoPlainFileHoldsNothingUp) {
+    ASSERT_EQ(::mkfifo(DataFile("pipe.jsonl").c_str(), 0600), 0);
+    Journal journal(DataFile("pipe.jsonl"), m_host, 200);
+    journal.Append("call", {});
+    EXPECT_FALSE(journal.IsWritable());
+}
+
 TEST_F(Boot, AJournalStaysWithinItsCapAndNeverHoldsAKey) {
     Journal journal(DataFile("small.jsonl"), m_host, 200);
     for (int i = 0; i < 20; ++i) journal.Append("call", {{"number", i}});
@@ -224,7 +295,7 @@ TEST_F(Boot, AJournalStaysWithinItsCapAndNeverHoldsAKey) {
         "m_sProductAnalyticsApiKey": "hush", "m_sAttributionDevKey": "hush", "m_bAttributionLogging": true}})");
     BootUp();
     for (const auto& file : std::filesystem::directory_iterator(DataFile("reports"))) {
-        EXPECT_THAT(*Files::Read(file), testing::Not(HasSubstr("hush")));
+        EXPECT_THAT(*ReadBack(file), testing::Not(HasSubstr("hush")));
     }
     EXPECT_FALSE(m_log.Take("hush"));
 }

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -7,6 +9,7 @@
 #include "game/Arithmetic.h"
 #include "game/career/CareerTest.h"
 #include "game/career/CurrencyManager.h"
+#include "game/catalogues/UpgradeDataList.h"
 
 namespace {
 
@@ -51,6 +54,20 @@ TEST_F(GameRoot, KeepsTheCarAndItsUpgradesAndFallsBackFromABadCar) {
         Enter();
         EXPECT_EQ(TheGame().PlayerCar()->Name(), "Pipit");
         EXPECT_EQ(TheGame().GetCurrentCarNumUpgrades(), 0);
+    }
+}
+
+TEST_F(GameRoot, AStoredUpgradeLevelReadsAsOneThatTheUpgradeTableHas) {
+    Enter();
+    TheGame().SetPlayerCar(TheGame().GetCarDataList().GetCarGuidByName("Puffin"));
+    const auto& tables = TheGame().GetUpgradeDataList().UpgradeDatas();
+    const int top = std::ranges::find(tables, UpgradeType::Speed, &UpgradeData::GetUpgradeType)->NumberOfLevels();
+    ASSERT_GT(top, 2);
+    const std::pair<int, int> cases[] = {{INT32_MAX, top}, {top + 1, top}, {2, 2}, {0, 1}, {INT32_MIN, 1}};
+    for (const auto& [stored, level] : cases) {
+        KelvoPlayerPrefs::SetInt("PuffinSpeed", stored);
+        EXPECT_EQ(TheGame().GetCurrentCarUpgradeLevel(UpgradeType::Speed), level) << stored;
+        EXPECT_EQ(TheGame().GetCurrentCarNumUpgrades(), level - 1) << stored;
     }
 }
 

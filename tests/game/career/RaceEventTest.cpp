@@ -8,6 +8,7 @@
 #include "game/career/CurrencyManager.h"
 #include "race/session/TrackSimulation.h"
 #include "race/sim/ThrottlePolicy.h"
+#include "support/ReadBack.h"
 
 using testing::ElementsAre;
 
@@ -212,13 +213,13 @@ TEST_F(RaceEvent, ContinuesFromItsFileUnlessTheEventIsUnknown) {
     Career().StartRaceEvent(nullptr);
     EXPECT_TRUE(m_log.Take("raceEventData is NULL!"));
     const std::string layout = Layout();
-    const auto file = Files::Read(DataFile("raceEventSaveData.dat"));
+    const auto file = ReadBack(DataFile("raceEventSaveData.dat"));
 
     Enter();
     Career().ContinueRaceEvent();
     EXPECT_EQ(Career().RaceEventStageIndex(), 2);
     EXPECT_EQ(Layout(), layout);
-    EXPECT_EQ(Files::Read(DataFile("raceEventSaveData.dat")), file);
+    EXPECT_EQ(ReadBack(DataFile("raceEventSaveData.dat")), file);
 
     Enter();
     TheGame().SetDifficulty(false);

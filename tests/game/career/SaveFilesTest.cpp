@@ -5,6 +5,7 @@
 #include "game/analytics/Analytics.h"
 #include "game/career/CareerTest.h"
 #include "support/NrbfBytes.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ protected:
         Analytics::CheckLoadDataFile().AddSession();
     }
 
-    std::string Bytes(const char* a_name) const { return Files::Read(DataFile(a_name)).value_or(""); }
+    std::string Bytes(const char* a_name) const { return ReadBack(DataFile(a_name)).value_or(""); }
     /// Unsynced, unlike Files::Write: there are thousands.
     void Put(const char* a_name, std::string_view a_bytes) const {
         std::ofstream(DataFile(a_name), std::ios::binary) << a_bytes;
@@ -89,7 +90,7 @@ TEST_F(SaveFiles, AFileCannotChooseWhereItIsWritten) {
 TEST_F(CareerTest, TheBoostsAreNullThenATableWithoutPairsThenPairs) {
     WriteEvent();
     EnterEvent();
-    const auto file = [this] { return Files::Read(DataFile(k_eventFile)).value(); };
+    const auto file = [this] { return ReadBack(DataFile(k_eventFile)).value(); };
     EXPECT_EQ(file().find("HashSize"), std::string::npos);
     Record().AddEventBoost({BoostType::Rewind, 1});
     EXPECT_NE(file().find("HashSize"), std::string::npos);
@@ -163,7 +164,7 @@ TEST_F(CareerTest, CountersLaidOutByAnotherProgramAreReadAndWrittenTheSameWay) {
     EXPECT_EQ(counters->LastSessionDate.GetKind(), DateTime::Kind::Utc);
 
     counters->Save();
-    EXPECT_EQ(Files::Read(DataFile(k_countersFile)), file);
+    EXPECT_EQ(ReadBack(DataFile(k_countersFile)), file);
 }
 
 }  // namespace

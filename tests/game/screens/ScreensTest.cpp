@@ -10,6 +10,7 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/canvas/UIRect.h"
 #include "engine/canvas/text/Text.h"
 #include "engine/scene/Scenes.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
@@ -24,8 +25,10 @@
 #include "game/screens/garage/UIUpgradePartScrollerItem.h"
 #include "game/screens/practice/Practice.h"
 #include "game/screens/race/UIRaceScreen.h"
+#include "game/screens/race/UIRaceScreenFeedbackItem.h"
 #include "game/screens/stage/UIStageIntroPopup.h"
 #include "game/tutorial/FTUEManager.h"
+#include "game/tutorial/UIFtueCardPlacement.h"
 #include "presentation/sound/AudioManager.h"
 #include "race/car/RaceCar.h"
 #include "race/session/RaceManager.h"
@@ -173,6 +176,53 @@ TEST_F(FirstLessonTest, TheHeldTimeAddsUpAcrossReleasesAndThenTheCarLaunches) {
     EXPECT_TRUE(FTUEManager::HasUserCompletedFTUEFlow(FTUEFlowNames::FirstRace));
     EXPECT_EQ(Game::Current().FtueManager().CurrentFTUEFlow(), FTUEFlowNames::RewindMechanic);
 }
+
+/// The lessons of a first race in a window of each shape.
+class LessonCardTest : public RaceScreenTest, public testing::WithParamInterface<IVec2> {
+protected:
+    void SetUp() override {
+        m_host.Resize(GetParam());
+        StartRace();
+    }
+
+    /// Of the card with that title that the overlay shows, in window pixels.
+    static Rect Card(OverlayNames a_overlay, std::string_view a_title) {
+        for (const Text* text : Screens().GetOverlayInstance(a_overlay)->GetComponentsInChildren<KelvoTextPro>()) {
+            if (text->GetText() == a_title) return text->Object().Parent()->GetComponent<UIRect>()->ScreenBounds();
+        }
+        return {};
+    }
+    static Rect Car() { return UIFtueCardPlacement::PlayerCarOnScreen().value_or(Rect()); }
+};
+
+TEST_P(LessonCardTest, NoCardCoversTheCarOrTheMessageItExplains) {
+    // The opening shot moves while the car waits. For its first half second it is so close that at 4:3 the car leaves
+    // no room for the card.
+    RunFor(0.5);
+    for (int look = 0; look < 8; ++look) {
+        RunFor(0.25);
+        const Rect holdToGo = Card(OverlayNames::FTUE_FirstRace_RaceControls, "HOLD TO GO");
+        ASSERT_FALSE(holdToGo.IsEmpty() || Car().IsEmpty());
+        EXPECT_FALSE(holdToGo.Overlaps(Car())) << "HOLD TO GO, look " << look;
+    }
+
+    Screen().OnThrottleDown();
+    RunFor(3.0);
+    Race().PlayerCar()->OnSpunOut();
+    RunFor(1.0);
+    const Rect tooFast = Card(OverlayNames::FTUE_FirstRace_RewindMechanic, "TOO FAST!");
+    ASSERT_FALSE(tooFast.IsEmpty());
+    EXPECT_FALSE(tooFast.Overlaps(Car())) << "TOO FAST!";
+    const auto messages = Screen().GetComponentsInChildren<UIRaceScreenFeedbackItem>();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_FALSE(tooFast.Overlaps(messages.front()->GetComponent<UIRect>()->ScreenBounds())) << "Spun Out!";
+}
+
+INSTANTIATE_TEST_SUITE_P(WindowShapes, LessonCardTest,
+                         testing::Values(IVec2(1280, 720), IVec2(1024, 768), IVec2(2560, 1080)),
+                         [](const auto& a_info) {
+                             return std::to_string(a_info.param.x) + "x" + std::to_string(a_info.param.y);
+                         });
 
 /// Level in decibels of full scale: the root mean square, and the peak.
 std::pair<double, double> Levels(std::span<const std::int16_t> a_samples) {

@@ -1,5 +1,6 @@
 #include "engine/canvas/CanvasTest.h"
 #include "game/tutorial/FTUEInputBlocker.h"
+#include "support/Frames.h"
 #include "ui/helpers/Markers.h"
 
 namespace {
@@ -45,6 +46,36 @@ TEST_F(FTUEInputBlockerTest, ATagThatNobodyCarriesIsAnError) {
     RunFor(0.5);
     EXPECT_TRUE(m_log.Take("Unable to find target with UITag: Nowhere, Custom"));
     EXPECT_EQ(Get<KelvoImage>("Above").GetColor().a, 0.0f);
+}
+
+class FTUESpotlightLook : public CanvasTest {
+protected:
+    FTUESpotlightLook() : CanvasTest({.size = k_window, .graphics = true}) {}
+};
+
+TEST_F(FTUESpotlightLook, DimsTheWindowRoundItsTargetThroughASoftEdge) {
+    Show(R"({"name": "White", "KelvoImage": {"m_color": "#FFFFFF"}},
+            {"name": "Target", "UIRect": {"width": 200, "height": 80}, "UITag": {"m_tagName": "Custom", "m_customTag": "T"}},
+            {"name": "Spot", "template": "ui/tutorial/Spotlight", "FTUEInputBlocker": {"m_customTag": "T"}})");
+    RunFor(0.5);
+    const Bitmap frame = RenderSystem::Current().ReadPixels();
+    const Rect target = Get("Target").ScreenBounds();
+    const int row = frame.Size().y / 2;
+    const int clear = frame.At(int(target.Center().x), row).r;
+    const int dim = frame.At(0, row).r;
+    ASSERT_GT(clear - dim, 100);
+
+    // From the middle of the target's right side outwards, along the row through its middle.
+    int between = 0;
+    int last = clear;
+    for (int x = int(target.Max().x); x < frame.Size().x; ++x) {
+        const int seen = frame.At(x, row).r;
+        EXPECT_LE(seen, last + 1) << x;
+        last = seen;
+        between += seen < clear - 8 && seen > dim + 8;
+    }
+    EXPECT_EQ(frame.At(int(target.Max().x) - 2, row).r, clear) << "the target itself is not dimmed";
+    EXPECT_GT(between, 12) << "pixels of the window between clear and dim";
 }
 
 }  // namespace

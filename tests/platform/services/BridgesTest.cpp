@@ -12,6 +12,7 @@
 #include "platform/bridges/KelvoSupport.h"
 #include "platform/sdk/EmailSdk.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 #include "ui/names/ActionNames.h"
 #include "ui/names/KelvoUIEventCode.h"
 
@@ -32,7 +33,7 @@ protected:
         for (const auto& entry : std::filesystem::directory_iterator(folder)) files.push_back(entry.path());
         std::ranges::sort(files);
         std::vector<std::string> mails;
-        for (const Path& file : files) mails.push_back(Files::Read(file).value_or(""));
+        for (const Path& file : files) mails.push_back(ReadBack(file).value_or(""));
         return mails;
     }
 };
@@ -53,7 +54,7 @@ TEST_F(BridgesTest, MailGoesToTheOutboxWithTheDetailsAndNotesAttached) {
     EXPECT_THAT(outbox[4], testing::EndsWith("seed: 7\n"));
     for (const char* key : {"\nmodel: ", "\ncpu: ", "(x", "\nsysmem: ", "\nshaderlevel: ", "\nversion: "})
         EXPECT_THAT(outbox[4], HasSubstr(key));
-    EXPECT_EQ(Files::Read(m_host.DataFolder() / "metadata.txt"), outbox[4]);
+    EXPECT_EQ(ReadBack(m_host.DataFolder() / "metadata.txt"), outbox[4]);
 }
 
 TEST_F(BridgesTest, MailSaysWhenNoClientOpenedAndTakesOnlyPlainAttachmentNames) {

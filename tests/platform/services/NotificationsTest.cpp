@@ -4,6 +4,7 @@
 #include "platform/notifications/KelvoNotifications.h"
 #include "platform/notifications/KelvoPushRegistration.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ protected:
             slots += Format(" {0}", KelvoPlayerPrefs::GetInt(Format("LiveNotificationID{0}", i), -1));
         return slots;
     }
-    std::string Shown() { return Files::Read(m_host.DataFolder() / "outbox/notifications.jsonl").value_or(""); }
+    std::string Shown() { return ReadBack(m_host.DataFolder() / "outbox/notifications.jsonl").value_or(""); }
 
     std::string m_received;
 };
@@ -83,10 +84,17 @@ TEST_F(NotificationsTest, ADefinitionKeepsItsFirstParameterAndBadDataIsDropped) 
         KelvoNotifications::AndroidNotificationReceivedEvent(payload);
     EXPECT_EQ(m_received, "a=1 b=x ");
     EXPECT_TRUE(m_log.Take("is not a JSON object"));
+}
 
+TEST_F(NotificationsTest, AnEditedSlotCountNeitherStallsTheRemovalNorHidesWhatIsScheduledAfterIt) {
     KelvoPlayerPrefs::SetInt("NumLiveNotifications", INT32_MAX);
-    KelvoNotifications::AddLocalNotification("Late", "", "", 1);
-    EXPECT_EQ(KelvoPlayerPrefs::GetInt("NumLiveNotifications"), INT32_MAX);
+    KelvoNotifications::AddLocalNotification("Late", "", "", 100);
+    EXPECT_LT(KelvoPlayerPrefs::GetInt("NumLiveNotifications"), INT32_MAX);
+    KelvoNotifications::RemoveAllLocalNotifications();
+    m_host.AdvanceTime(200);
+    KelvoNotifications::ProcessReceivedNotifications();
+    EXPECT_EQ(m_received, "") << "it was cancelled";
+    EXPECT_EQ(Slots(), "0: -1 -1 -1 -1");
 }
 
 TEST_F(NotificationsTest, PushRegistrationTellsItsListenersButLogsNoToken) {

@@ -4,6 +4,7 @@
 #include "platform/social/KelvoSocial.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ protected:
     void Know(const char* a_file, const std::string& a_json) {
         ASSERT_TRUE(Files::Write(m_host.DataFolder() / "social" / a_file, a_json));
     }
-    Json Known(const char* a_file) { return Json::Parse(Files::Read(m_host.DataFolder() / "social" / a_file).value()); }
+    Json Known(const char* a_file) { return Json::Parse(ReadBack(m_host.DataFolder() / "social" / a_file).value()); }
     static void AddBoard(Scope a_scope) {
         Social().AddLeaderboard("Laps", {}, a_scope, 1, 10, k_eElapsedTimeHun,
                                 KelvoSocial::EScoreSortOrder::k_eLowToHigh, k_eAll);

@@ -55,18 +55,25 @@ INSTANTIATE_TEST_SUITE_P(Tiers, RenderPath,
                                          Tier{3, {1280, 800}, 0}),
                          [](const auto& a_info) { return std::to_string(a_info.param.index); });
 
-TEST_F(RenderPath, MudStaysForItsTimeAndARestartWipesIt) {
+TEST_F(RenderPath, ASplatterLooksLikeWhatThrewItStaysForItsTimeAndARestartWipesIt) {
     RenderSystem::Current().SetDrawsFrames(false);
     Step(2);
     auto& settings = *m_camera.GetComponent<CameraSettings>();
-    const auto& mud = *m_camera.FindChild("PostEffectsCamera(Clone)/Mud")->GetComponent<ParticleSystem>();
-    settings.EmitMudSplatter(2.0f);
-    RunFor(0.5);
-    ASSERT_FALSE(mud.Particles().empty());
-    for (const auto& blot : mud.Particles()) EXPECT_NEAR(blot.lifetime, 2.0f, 0.201f);
-    settings.OnRestart();
-    RunFor(0.5);
-    EXPECT_TRUE(mud.Particles().empty());
+    const auto splatter = [this](const char* a_name) -> const ParticleSystem& {
+        return *m_camera.FindChild(std::string("PostEffectsCamera(Clone)/") + a_name)->GetComponent<ParticleSystem>();
+    };
+    const std::pair<ScreenSplat, const char*> cases[] = {{ScreenSplat::Water, "Water"}, {ScreenSplat::Mud, "Mud"}};
+    for (const auto& [splat, shown] : cases) {
+        settings.EmitMudSplatter(splat, 2.0f);
+        RunFor(0.5);
+        for (const char* system : {"Water", "Mud"}) {
+            EXPECT_EQ(splatter(system).Particles().empty(), system != std::string_view(shown)) << system;
+        }
+        for (const auto& blot : splatter(shown).Particles()) EXPECT_NEAR(blot.lifetime, 2.0f, 0.201f);
+        settings.OnRestart();
+        RunFor(0.5);
+        EXPECT_TRUE(splatter(shown).Particles().empty()) << shown;
+    }
 }
 
 TEST_F(RenderPath, WithoutASecondCameraTheSceneGoesStraightToTheWindow) {

@@ -7,6 +7,7 @@
 #include "presentation/rendering/Texture2D_EncodeToTGA.h"
 #include "presentation/rendering/reflections/ReflectionCubemapsManager.h"
 #include "support/EngineTest.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -97,7 +98,7 @@ TEST_F(ShaderSettings, ATgaFileHasItsHeaderAndBlueFirst) {
     std::ranges::copy(std::string_view("RGBArgba"), pixels.Bytes().begin());
     const Path file = m_assetFolder.Get() / "out.tga";
     Texture2D_EncodeToTGA::SaveToTGA(Texture(pixels), file);
-    EXPECT_EQ(Files::Read(file), std::string("\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\x20\x08", 18) + "BGRAbgra");
+    EXPECT_EQ(ReadBack(file), std::string("\0\0\2\0\0\0\0\0\0\0\0\0\2\0\1\0\x20\x08", 18) + "BGRAbgra");
     EXPECT_THROW(Texture2D_EncodeToTGA::SaveToTGA(Texture(Bitmap({2, 1}, Bitmap::Channels::Gray)), file),
                  std::invalid_argument);
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -24,6 +25,25 @@ TEST(GhostReplayData, ASavedLapTurnsTheShortWayAndStopsAtItsEnd) {
     EXPECT_NEAR(DeltaAngle(0.0f, rotation.y), 1.0f, 0.01f);
     EXPECT_TRUE(ghost.UpdateReplayState(1.0f, position, rotation, drift));
     EXPECT_FLOAT_EQ(position.z, 10.0f);
+}
+
+TEST(GhostReplayData, AFileWhoseTimesNoLapCanHaveIsRefused) {
+    const auto file = [](const std::string& a_lastTime) {
+        return Json::Parse(R"({"m_times": [0, )" + a_lastTime + R"(], "m_drifts": [0, 0],
+            "m_positions": [{"x": 0, "y": 0, "z": 0}, {"x": 0, "y": 0, "z": 9}],
+            "m_rotations": [{"x": 0, "y": 0, "z": 0}, {"x": 0, "y": 0, "z": 0}]})");
+    };
+    for (const char* time : {"1.8e19", "-0.5"}) {
+        EXPECT_THROW(GhostReplayData::FromJson(file(time), "ghost"), DataError) << time;
+    }
+
+    GhostReplayData hour = GhostReplayData::FromJson(file("3600"), "ghost");
+    Vec3 position;
+    Vec3 rotation;
+    float drift = 0.0f;
+    int frames = 1;
+    while (!hour.UpdateReplayState(0.25f, position, rotation, drift) && frames < 20'000) ++frames;
+    EXPECT_EQ(frames, 14'401) << "an hour's lap still plays to its end";
 }
 
 TEST(GhostReplayData, RecordingAfterARewindDropsWhatWasUndone) {

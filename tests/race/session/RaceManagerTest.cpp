@@ -1,11 +1,13 @@
 #include <cmath>
 #include <filesystem>
 
+#include "engine/host/SettingsStore.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "race/RaceTest.h"
 #include "race/ghost/BestLaps.h"
 #include "race/road/RacingLineArrow.h"
 #include "race/session/TrackSimulation.h"
+#include "support/ReadBack.h"
 
 TEST_F(RaceTest, WaitsForTheOpponentAndReportsOnce) {
     m_game->event = {.racingLineStages = 0};
@@ -49,7 +51,7 @@ TEST_F(RaceTest, TheSameInputsGiveTheSameLapAtAnyFrameRate) {
     EXPECT_EQ(laps, std::vector(3, laps[0]));
 }
 
-TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
+TEST_F(RaceTest, KeepsOnlyABetterLapAndSetsAsideAGhostFileItCannotUse) {
     BeginAlone();
     ASSERT_TRUE(DriveTo(RaceState::RaceOver));
     const float best = Car().RaceTimer();
@@ -62,22 +64,58 @@ TEST_F(RaceTest, KeepsOnlyABetterLapAndIgnoresABadGhostFile) {
     const auto ghost = GhostReplayData::GetTrackGhostData(k_track, 1);
     ASSERT_TRUE(ghost);
     EXPECT_EQ(ghost->Guid(), Guid("Pipit"));
+    EXPECT_EQ(ghost->LapTime(), best);
     EXPECT_NEAR(ghost->Times().back(), best, 0.03f);
 
-    for (const char* bad :
-         {"", "{", "{}", R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"}) {
-        ASSERT_TRUE(Files::Write(BestLaps::GhostFile(k_track, 1), bad));
-        EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad;
-        EXPECT_TRUE(m_log.Take("ignoring the ghost file"));
+    const Path file = BestLaps::GhostFile(k_track, 1);
+    const std::string whole = ReadBack(file).value();
+    const std::string padded = whole + std::string(GhostReplayData::k_maxFileBytes - whole.size() + 1, ' ');
+    for (const std::string& bad :
+         {std::string(), std::string("{"), std::string("{}"),
+          std::string(R"({"m_times": [1], "m_positions": [], "m_rotations": [], "m_drifts": []})"), padded}) {
+        ASSERT_TRUE(Files::Write(file, bad));
+        EXPECT_FALSE(GhostReplayData::GetTrackGhostData(k_track, 1)) << bad.size();
+        EXPECT_TRUE(m_log.Take("setting aside the ghost file")) << bad.size();
+        EXPECT_FALSE(Files::Exists(file));
+        EXPECT_TRUE(ReadBack(file.string() + ".bad") == bad) << bad.size();
     }
+}
 
-    // A folder in the file's place makes the write fail; the time is kept all the same.
-    const Path ghostFile = BestLaps::GhostFile(k_track, 1);
-    std::filesystem::remove(ghostFile);
-    std::filesystem::create_directories(ghostFile / "in the way");
+TEST_F(RaceTest, TheBestTimeIsTheKeptGhostsWhateverHappenedBetweenTheTwoWrites) {
+    BeginAlone();
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    const float best = Car().RaceTimer();
+    const Path file = BestLaps::GhostFile(k_track, 1);
+    const std::string ghost = ReadBack(file).value();
+    const std::string key = BestLaps::TimeKey(k_track, 1);
+
+    // Killed once the ghost had landed, an older game kept its former best beside it, much worse. A slower lap that
+    // beats only that must not replace the better ghost.
+    SettingsStore::Current().SetFloat(key, 99.0f);
+    m_race.ResetRace();
+    EXPECT_EQ(m_race.GetCurrentTrackBestTime(), best);
+    RunFor(10.0);
+    ASSERT_TRUE(DriveTo(RaceState::RaceOver));
+    EXPECT_GT(m_race.PersonalBestTimeSplit(), 0.0f);
+    EXPECT_EQ(ReadBack(file), ghost);
+
+    // On a full disk the settings could take a new best while the ghost could not be written.
+    Files::InjectWriteFaults([](Files::WriteStep a_step) { return a_step == Files::WriteStep::Sync; });
     RaceManager::RecordBestTrackTimeData(k_track, 1, 1.0f, Car().GhostCarReplayData());
+    Files::FinishWrites();
+    Files::InjectWriteFaults({});
     EXPECT_TRUE(m_log.Take("could not save the ghost"));
+    SettingsStore::Current().SetFloat(key, 1.0f);
+    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), best);
+    EXPECT_EQ(ReadBack(file), ghost);
+
+    // A ghost stored by an older game holds no time, and goes by the settings'; with no ghost there is no best.
+    Json older = Json::Parse(ghost);
+    older.Erase("m_lapTime");
+    ASSERT_TRUE(Files::Write(file, older.Dump()));
     EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), 1.0f);
+    ASSERT_TRUE(Files::Remove(file));
+    EXPECT_EQ(RaceManager::GetBestTrackTime(k_track, 1), RaceManager::k_noBestTime);
 }
 
 TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <gtest/gtest.h>
 
 #include "race/sim/RaceCarSim.h"
@@ -79,6 +81,34 @@ TEST(RaceCarSim, FollowsALapWorkedOutInDoublePrecision) {
         EXPECT_FLOAT_EQ(sim.GetSpinOutRiskScore(), expected.risk) << step;
     }
     EXPECT_TRUE(state.finishedRace);
+}
+
+TEST(CarStateData, ACopyIsHandedTheMotionAndStartsItsStepDataAfresh) {
+    CarStateData source(k_forward, Yaw(30.0f));
+    source.speed = 12.0f;
+    source.lap = 2;
+    source.velocity = source.velocityPrev = k_forward;
+    source.isBraking = true;
+    source.currentSurfaceType = RoadSurfaceType::Dirt;
+
+    const CarStateData copy(source);
+    CarStateData assigned;
+    assigned.velocity = k_up;
+    assigned = source;
+    CarStateData handed;
+    handed.velocity = k_up;
+    handed.CopyFrom(source);
+    for (const CarStateData* state : std::array<const CarStateData*, 3>{&copy, &assigned, &handed}) {
+        EXPECT_EQ(state->speed, 12.0f);
+        EXPECT_EQ(state->lap, 2);
+        EXPECT_EQ(state->physicsPosition, k_forward);
+        EXPECT_EQ(state->velocityPrev, Vec3());
+        EXPECT_FALSE(state->isBraking);
+        EXPECT_EQ(state->currentSurfaceType, RoadSurfaceType::Asphalt);
+    }
+    EXPECT_EQ(copy.velocity, Vec3());
+    EXPECT_EQ(assigned.velocity, Vec3());
+    EXPECT_EQ(handed.velocity, k_up) << "CopyFrom leaves the step data as it was";
 }
 
 }  // namespace

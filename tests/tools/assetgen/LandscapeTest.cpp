@@ -56,6 +56,24 @@ TEST_P(EveryTrack, HasNoSceneryBetweenTheCamerasAndTheRoad) {
     }
 }
 
+/// A gantry's legs stand wide of the run-off, out of the way of the cameras' view of a car beside them, and what spans
+/// the road hangs well above the cars.
+TEST_P(EveryTrack, HasGantriesThatStandWideOfTheRoadAndSpanItHighAboveTheCars) {
+    constexpr float k_leastWidthBeyondRim = 0.5f;  ///< metres
+    constexpr float k_leastHeightOverRoad = 3.0f;  ///< metres
+    const Landscape landscape = Landscape::Build(m_course, m_recipe, ModelLibrary::Load());
+    ASSERT_FALSE(landscape.gantries.faces.empty());
+    const float rim = m_course.halfWidth + m_course.runOffWidth;
+    for (const Face& face : landscape.gantries.faces) {
+        for (const Corner& corner : face.corners) {
+            const auto [station, distance] = m_course.NearestTo(Flat(corner.position));
+            if (distance >= rim + k_leastWidthBeyondRim) continue;
+            ASSERT_GE(corner.position.y - station->position.y, k_leastHeightOverRoad)
+                << distance << " m from the middle of the road";
+        }
+    }
+}
+
 TEST(Tessellation, CoversItsSquareWithoutCracksOrFolds) {
     const Tessellation plan({}, [](Vec2 a_point) { return std::abs(glm::length(a_point) - 40.0f) - 5.0f; });
     std::set<std::pair<int, int>> edges;

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "assetgen/pipeline/Runner.h"
+#include "support/ReadBack.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ TEST(AssetRunner, RemakesOnlyWhatChangedAndRemovesWhatIsGone) {
     ASSERT_TRUE(Files::Remove(options.output / "d"));
 
     EXPECT_EQ(RunJobs({Writes("a", "1"), Writes("b", "2"), Writes("d", "1")}, options).made, 2);
-    EXPECT_EQ(Files::Read(options.output / "b"), "2");
+    EXPECT_EQ(ReadBack(options.output / "b"), "2");
     EXPECT_FALSE(Files::Exists(options.output / "c"));
 }
 
@@ -27,7 +28,7 @@ TEST(AssetRunner, SharesResultsThroughTheCacheUnlessAnEntryIsCutShort) {
     const Job job = Writes("1/a", " two\nlines");
     EXPECT_EQ(RunJobs({job}, {folder.Get() / "first", cache}).made, 1);
     EXPECT_EQ(RunJobs({job}, {folder.Get() / "second", cache}).fetched, 1);
-    EXPECT_EQ(Files::Read(folder.Get() / "second/1/a"), " two\nlines");
+    EXPECT_EQ(ReadBack(folder.Get() / "second/1/a"), " two\nlines");
 
     std::filesystem::resize_file(cache / job.key, std::filesystem::file_size(cache / job.key) - 1);
     EXPECT_EQ(RunJobs({job}, {folder.Get() / "third", cache}).made, 1);

@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr std::uintmax_t k_maxFontBytes = 256 << 20;
+
 using TextsByName = std::map<std::string, std::string>;
 
 /// fonts.json gives each font's name and its file below the system's font folder.
@@ -15,7 +17,7 @@ TextsByName ReadFontFiles() {
     auto fonts = FromJson<TextsByName>(Assets::ReadJson("fonts.json"), "fonts.json");
     for (auto& [name, content] : fonts) {
         const Path file = Path(FONT_FOLDER) / content;
-        auto bytes = Files::Read(file);
+        auto bytes = Files::Read(file, k_maxFontBytes);
         if (!bytes) throw DataError("fonts.json: " + name + ": cannot read " + file.string());
         content = std::move(*bytes);
     }

@@ -6,6 +6,9 @@
 
 namespace {
 
+/// A recipe or a generator's code.
+constexpr std::uintmax_t k_maxSourceBytes = 64 << 20;
+
 struct Generator {
     void (*plan)(Plan&);
     std::vector<std::string> code;
@@ -29,7 +32,7 @@ ContentHash HashCode(const Path& a_project, const Generator& a_generator) {
     ContentHash hash;
     for (const std::string& name : a_generator.code) {
         for (const Path& file : FilesAt(a_project / name)) {
-            const auto bytes = Files::Read(file);
+            const auto bytes = Files::Read(file, k_maxSourceBytes);
             if (!bytes) throw std::runtime_error("cannot read " + file.string());
             hash.Add(*bytes);
         }

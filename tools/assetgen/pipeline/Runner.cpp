@@ -13,6 +13,9 @@
 
 namespace {
 
+/// A manifest, or all that one recipe made.
+constexpr std::uintmax_t k_maxBuildFileBytes = std::uintmax_t{4} << 30;
+
 /// The files of each finished job, by its key.
 using Manifest = std::map<std::string, std::vector<std::string>>;
 
@@ -30,7 +33,8 @@ void Require(const Files::Result& a_result) {
 
 Manifest ReadManifest(const Path& a_path) {
     try {
-        return FromJson<Manifest>(Json::Parse(Files::Read(a_path).value_or("{}")), a_path.string());
+        return FromJson<Manifest>(Json::Parse(Files::Read(a_path, k_maxBuildFileBytes).value_or("{}")),
+                                  a_path.string());
     } catch (const DataError&) {
         return {};
     }
@@ -65,7 +69,7 @@ Outcome Run(const Job& a_job, const Manifest& a_before, const RunOptions& a_opti
 
     const bool useCache = !a_options.cache.empty();
     const Path cached = a_options.cache / a_job.key;
-    auto outputs = useCache ? Unpack(Files::Read(cached).value_or("")) : std::nullopt;
+    auto outputs = useCache ? Unpack(Files::Read(cached, k_maxBuildFileBytes).value_or("")) : std::nullopt;
     Outcome outcome{.source = outputs ? Outcome::Source::Fetched : Outcome::Source::Made};
     if (!outputs) {
         outputs = a_job.make();

@@ -18,9 +18,14 @@ void Pool::Describe(Fields<Pool>& a_fields) {
     a_fields.FIELD(path).FIELD(radius);
 }
 
+void TrackKit::Describe(Fields<TrackKit>& a_fields) {
+    a_fields.FIELD(startGantry).FIELD(finishGantry).FIELD(grandstand).FIELD(crowd).FIELD(flag).FIELD(hoarding);
+    a_fields.FIELD(tent).FIELD(truck);
+}
+
 void SceneryRecipe::Describe(Fields<SceneryRecipe>& a_fields) {
     a_fields.FIELD(palette).FIELD(sunHeight).FIELD(hills).FIELD(terraces).FIELD(mountains).FIELD(barriers).FIELD(props);
-    a_fields.FIELD(roadside).FIELD(scatter).FIELD(extras).FIELD(landmarks).FIELD(pools);
+    a_fields.FIELD(roadside).FIELD(kit).FIELD(scatter).FIELD(extras).FIELD(landmarks).FIELD(pools);
 }
 
 Color SceneryRecipe::ColorOf(const std::string& a_name) const {

@@ -44,6 +44,20 @@ struct Pool {
     float radius = 5.0f;
 };
 
+/// The models that mark the start and the finish, and the crowds and flags along the road: each biome has its own.
+struct TrackKit {
+    static void Describe(Fields<TrackKit>& a_fields);
+
+    std::string startGantry;   ///< drawn for a road 4 m from its middle to its rim, and stretched across to fit
+    std::string finishGantry;  ///< the same
+    std::string grandstand;
+    std::string crowd;
+    std::string flag;
+    std::string hoarding;  ///< 3 m long, lining the grid and the finish
+    std::string tent;
+    std::string truck;
+};
+
 /// A biome's recipe, with the track's own laid over it.
 struct SceneryRecipe {
     static void Describe(Fields<SceneryRecipe>& a_fields);
@@ -63,4 +77,5 @@ struct SceneryRecipe {
     std::vector<Scatter> extras;        ///< the track's, which go first
     std::vector<Landmark> landmarks;
     std::vector<Pool> pools;
+    TrackKit kit;
 };

@@ -10,6 +10,13 @@ namespace {
 std::ofstream OpenAtEnd(const Path& a_file) {
     std::error_code ignored;
     std::filesystem::create_directories(a_file.parent_path(), ignored);
+    // Opened to write, a pipe in the file's place would hold the game until something read from it.
+    const auto kind = std::filesystem::status(a_file, ignored).type();
+    if (kind != std::filesystem::file_type::regular && kind != std::filesystem::file_type::not_found) {
+        std::ofstream refused;
+        refused.setstate(std::ios::failbit);
+        return refused;
+    }
     return std::ofstream(a_file, std::ios::app | std::ios::binary);
 }
 

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr std::string_view k_timeFormat = "yyyy-MM-ddTHH:mm:ssZ";
+constexpr std::uintmax_t k_maxWaitingBytes = 1 << 20;
+/// A screenshot, which the game keeps to 2 MB, or a report.
+constexpr std::uintmax_t k_maxAttachmentBytes = 16 << 20;
 
 std::string TextOr(const Json& a_value, std::string_view a_key) {
     const std::string* text = a_value[a_key].AsString();
@@ -82,7 +85,7 @@ private:
     }
 
     void Load() {
-        const std::optional<Json> kept = Json::TryParse(Files::Read(m_file).value_or(""));
+        const std::optional<Json> kept = Json::TryParse(Files::Read(m_file, k_maxWaitingBytes).value_or(""));
         if (!kept) {
             if (Files::Exists(m_file)) Files::SetAside(m_file);
             return;
@@ -129,7 +132,7 @@ public:
         const std::string name = NextName();
         std::string text = "To: " + a_mail.address + "\nSubject: " + a_mail.subject + "\n";
         if (a_mail.attachment) {
-            const std::optional<std::string> attached = Files::Read(*a_mail.attachment);
+            const std::optional<std::string> attached = Files::Read(*a_mail.attachment, k_maxAttachmentBytes);
             if (!attached) return false;
             const std::string attachedName = name + '-' + a_mail.attachment->filename().string();
             if (!Files::Write(m_folder / attachedName, *attached)) return false;

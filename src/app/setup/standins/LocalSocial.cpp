@@ -38,7 +38,9 @@ public:
     }
 
 private:
-    std::optional<Json> Read() const { return Json::TryParse(Files::Read(m_file).value_or("")); }
+    std::optional<Json> Read() const { return Json::TryParse(Files::Read(m_file, k_maxBytes).value_or("")); }
+
+    static constexpr std::uintmax_t k_maxBytes = 1 << 20;
 
     Path m_file;
 };

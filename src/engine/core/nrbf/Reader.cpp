@@ -11,7 +11,10 @@ namespace Nrbf {
 class Reader {
 public:
     Reader(std::string_view a_bytes, std::span<const Class* const> a_accepted)
-        : m_bytes(a_bytes), m_accepted(a_accepted), m_slotsLeft(a_bytes.size() + k_spareSlots) {}
+        : m_bytes(a_bytes),
+          m_accepted(a_accepted),
+          m_slotsLeft(a_bytes.size() + k_spareSlots),
+          m_membersLeft(a_accepted.size() * k_maxMembers) {}
 
     Graph Read() {
         if (Take<Record>() != Record::Header) Fail("not a binary object file");
@@ -26,6 +29,9 @@ public:
 private:
     static constexpr int k_maxDepth = 32;
     static constexpr std::size_t k_maxRank = 32;
+    /// Far more than any class that belongs in one of these files has. Each member costs a name and a type to keep,
+    /// however little of the file it takes.
+    static constexpr std::size_t k_maxMembers = 1024;
     /// A run of nulls, such as a list's unused capacity, fills more slots than it has bytes.
     static constexpr std::size_t k_spareSlots = 4096;
 
@@ -153,9 +159,10 @@ private:
 
         Class& described = m_graph.m_classes.emplace_back();
         described.name = TakeText();
-        for (std::size_t i = TakeCount(m_bytes.size()); i > 0; --i) {
-            described.members.push_back({TakeText(), Type(Type::Kind::Object)});
-        }
+        const std::size_t count = TakeCount(std::min(k_maxMembers, m_membersLeft));
+        m_membersLeft -= count;
+        described.members.reserve(count);
+        for (std::size_t i = 0; i < count; ++i) described.members.push_back({TakeText(), Type(Type::Kind::Object)});
         if (hasTypes) {
             for (auto& member : described.members) member.type.kind = Take<Type::Kind>();
             for (auto& member : described.members) member.type = TakeTypeDetails(member.type.kind);
@@ -240,6 +247,7 @@ private:
     std::size_t m_position = 0;
     std::span<const Class* const> m_accepted;
     std::size_t m_slotsLeft;
+    std::size_t m_membersLeft;  ///< for the file's classes together: each listed class may be described once in full
     Graph m_graph;
     std::unordered_map<std::int32_t, std::string> m_libraries;
     std::unordered_map<std::int32_t, const Class*> m_classes;

@@ -19,7 +19,7 @@ using Headers = std::vector<std::pair<std::string, std::string>>;
 
 struct Message {
     std::string url;                    ///< http or https
-    Headers headers{};                  ///< "Authorization" does not follow a redirect to another host
+    Headers headers{};                  ///< none follows a redirect to another scheme, host or port
     std::optional<std::string> body{};  ///< a POST with one, a GET without
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
     std::size_t maxReplyBytes = std::size_t{8} << 20;

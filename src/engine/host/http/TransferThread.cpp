@@ -1,5 +1,8 @@
 #include "engine/host/http/TransferThread.h"
 
+#include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <list>
 #include <utility>
 
@@ -15,11 +18,33 @@ constexpr int k_idleMilliseconds = 1000;
 constexpr int k_firstErrorStatus = 400;
 constexpr const char* k_protocols = "http,https";
 
+constexpr long k_movedPermanently = 301;
+constexpr long k_found = 302;
+constexpr long k_seeOther = 303;
+
+/// Scheme, host and port, in lower case; empty for an address that cannot be read.
+std::string OriginOf(const char* a_url) {
+    const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+    if (!a_url || curl_url_set(url.get(), CURLUPART_URL, a_url, 0) != CURLUE_OK) return {};
+    std::string origin;
+    for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+        char* text = nullptr;
+        if (curl_url_get(url.get(), part, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+        origin += std::string(text) + '/';
+        curl_free(text);
+    }
+    std::ranges::transform(origin, origin.begin(), [](unsigned char a_character) { return std::tolower(a_character); });
+    return origin;
+}
+
 /// A transfer that libcurl is working on.
 class Connection {
 public:
     Connection(CURLM* a_multi, std::shared_ptr<Transfer> a_transfer)
-        : m_multi(a_multi), m_transfer(std::move(a_transfer)) {
+        : m_multi(a_multi),
+          m_transfer(std::move(a_transfer)),
+          m_origin(OriginOf(m_transfer->message.url.c_str())),
+          m_deadline(std::chrono::steady_clock::now() + m_transfer->message.timeout) {
         SetLimits();
         SetMessage();
         Set(CURLOPT_WRITEFUNCTION, &Connection::OnBody);
@@ -36,6 +61,12 @@ public:
     void Finish(CURLcode a_result) {
         long status = 0;
         curl_easy_getinfo(m_easy.get(), CURLINFO_RESPONSE_CODE, &status);
+        const char* location = nullptr;
+        curl_easy_getinfo(m_easy.get(), CURLINFO_REDIRECT_URL, &location);
+        if (a_result == CURLE_OK && location) {
+            if (m_redirects < k_maxRedirects) return FollowRedirect(status, location);
+            a_result = CURLE_TOO_MANY_REDIRECTS;
+        }
         Reply& reply = m_transfer->reply;
         reply.status = static_cast<int>(status);
         for (curl_header* header = nullptr; (header = curl_easy_nextheader(m_easy.get(), CURLH_HEADER, -1, header));) {
@@ -59,16 +90,20 @@ private:
 
     void SetLimits() {
         Set(CURLOPT_PROTOCOLS_STR, k_protocols);
-        Set(CURLOPT_REDIR_PROTOCOLS_STR, k_protocols);
-        Set(CURLOPT_FOLLOWLOCATION, 1L);
-        Set(CURLOPT_MAXREDIRS, k_maxRedirects);
-        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(m_transfer->message.timeout.count()));
+        SetTimeLeft();
         Set(CURLOPT_NOSIGNAL, 1L);
         // libcurl's defaults, written out: a server must prove that it is the one named.
         Set(CURLOPT_SSL_VERIFYPEER, 1L);
         Set(CURLOPT_SSL_VERIFYHOST, 2L);
         // Otherwise abandoning a transfer waits for its name look-up.
         Set(CURLOPT_QUICK_EXIT, 1L);
+    }
+
+    void SetTimeLeft() {
+        using namespace std::chrono;
+        const auto left = duration_cast<milliseconds>(m_deadline - steady_clock::now());
+        // 0 would mean no limit at all.
+        Set(CURLOPT_TIMEOUT_MS, static_cast<long>(std::max(left.count(), milliseconds::rep{1})));
     }
 
     void SetMessage() {
@@ -85,6 +120,26 @@ private:
         Set(CURLOPT_POSTFIELDS, message.body->data());
     }
 
+    /// Redirects are followed here rather than by libcurl, which would send the caller's own headers, such as an
+    /// API key, on to any server that a reply names. Once the exchange has left its origin they stay behind.
+    void FollowRedirect(long a_status, const std::string& a_location) {
+        ++m_redirects;
+        curl_multi_remove_handle(m_multi, m_easy.get());
+        if (const std::string next = OriginOf(a_location.c_str()); next.empty() || next != m_origin) {
+            Set(CURLOPT_HTTPHEADER, static_cast<curl_slist*>(nullptr));
+            m_headers.reset();
+        }
+        // As browsers do, and libcurl did: a POST answered by 301, 302 or 303 goes on as a GET.
+        const bool post = m_transfer->message.body.has_value();
+        if (a_status == k_seeOther || (post && (a_status == k_movedPermanently || a_status == k_found))) {
+            Set(CURLOPT_HTTPGET, 1L);
+        }
+        Set(CURLOPT_URL, a_location.c_str());
+        SetTimeLeft();
+        m_transfer->reply.body.clear();
+        curl_multi_add_handle(m_multi, m_easy.get());
+    }
+
     static std::size_t OnBody(const char* a_bytes, std::size_t, std::size_t a_count, void* a_transfer) {
         Transfer& transfer = *static_cast<Transfer*>(a_transfer);
         if (transfer.reply.body.size() + a_count > transfer.message.maxReplyBytes) return 0;
@@ -94,6 +149,9 @@ private:
 
     CURLM* m_multi;
     std::shared_ptr<Transfer> m_transfer;
+    std::string m_origin;  ///< of the address the caller gave
+    std::chrono::steady_clock::time_point m_deadline;
+    long m_redirects = 0;
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_headers{nullptr, &curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_easy{curl_easy_init(), &curl_easy_cleanup};
 };
