@@ -90,8 +90,8 @@ void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, 
     Cover(a_material ? *a_material : *m_copyMaterial, a_pass, a_source);
 }
 
-void RenderSystem::Prepare(double a_seconds) {
-    if (!m_inFrame && m_hasGraphics) m_preparation->Work(a_seconds);
+void RenderSystem::Prepare(double a_seconds, double a_secondsLeft) {
+    if (!m_inFrame && m_hasGraphics) m_preparation->Work(a_seconds, a_secondsLeft);
 }
 
 void RenderSystem::DrawOnScreen(const DrawItem& a_item) {

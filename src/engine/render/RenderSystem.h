@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -43,8 +44,9 @@ public:
     RenderBackend& Backend() { return *m_backend; }
     /// What waits to be drawn ahead of the frames that need it.
     RenderPreparation& Preparation() { return *m_preparation; }
-    /// Lends the preparation up to a_seconds; between frames only, and only with graphics.
-    void Prepare(double a_seconds);
+    /// Lends the preparation up to a_seconds, of a wait with a_secondsLeft to go (see RenderPreparation::Work);
+    /// between frames only, and only with graphics.
+    void Prepare(double a_seconds, double a_secondsLeft = std::numeric_limits<double>::infinity());
     /// The enabled ones, oldest first.
     std::span<Camera* const> Cameras() const { return m_cameras; }
     std::span<Light* const> Lights() const { return m_lights; }

@@ -10,6 +10,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "foundation/core/KelvoCore.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/analytics/Analytics.h"
@@ -34,8 +35,6 @@ constexpr const char* k_raceDrawKinds = "render/RaceDrawKinds";
 
 // Seconds.
 constexpr float k_consentTestInterval = 0.5f;
-constexpr float k_pauseAfterServices = 0.5f;
-constexpr float k_pauseAtEnd = 1.0f;
 
 /// On a virtual clock, frames alone would give the check's worker no time.
 constexpr std::chrono::milliseconds k_workerTimeEachFrame{8};
@@ -70,8 +69,9 @@ void BootSceneLoad::OnCreate() {
 
 void BootSceneLoad::OnUpdate() {
     UpdateLoadingBar();
-    m_bootTime += Time::Delta();
-    if (m_pausing) RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame);
+    m_bootTime += Time::UnscaledDelta();
+    if (m_pauseEnd)
+        RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame, *m_pauseEnd - Time::Unscaled());
 }
 
 void BootSceneLoad::UpdateLoadingBar() {
@@ -100,9 +100,11 @@ Routine BootSceneLoad::Boot() {
 }
 
 Routine BootSceneLoad::Pause(float a_seconds) {
-    m_pausing = true;
-    co_await Seconds(a_seconds);
-    m_pausing = false;
+    // On the real clock: the frames that lend their time run long, and once the screens are loaded the game's clock
+    // takes in only a few periods of each, which would hold the player at the loading bar for what it lent.
+    m_pauseEnd = Time::Unscaled() + a_seconds;
+    co_await UnscaledSeconds(a_seconds);
+    m_pauseEnd.reset();
 }
 
 Routine BootSceneLoad::ObtainConsent() {

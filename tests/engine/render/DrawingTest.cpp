@@ -1,9 +1,11 @@
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/pipeline/RenderPreparation.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
@@ -167,6 +170,38 @@ TEST_F(Drawing, APreparedShaderStaysLoadedUntilItsMaterialsHoldItAndThenGoesWith
     quad.Destroy();
     Step(2);
     EXPECT_TRUE(water.expired()) << "what the driver built for it goes with the scenery that used it";
+}
+
+/// A driver that takes this long to build each program, at its first draw.
+class SlowDriver final : public RenderBackend {
+public:
+    static constexpr std::chrono::milliseconds k_build{300};
+
+    void Draw(const DrawItem&, const Shader&, const PropertyBlock&) override {
+        std::this_thread::sleep_for(k_build);
+        ++m_draws;
+    }
+    int Draws() const { return m_draws; }
+
+private:
+    int m_draws = 0;
+};
+
+TEST_F(Drawing, AKindIsNotBegunThatWouldOutlastTheWaitLendingTheTimeWhoeverLendsAFrameOfIt) {
+    SlowDriver driver;
+    RenderPreparation preparation(driver);
+    const std::vector<DrawKind> kinds(4, DrawKind{.shader = "Scenery"});
+    preparation.Add(kinds);
+    const auto waitEnd = std::chrono::steady_clock::now() + 1.5 * SlowDriver::k_build;
+    preparation.Work(1.0, std::chrono::duration<double>(1.5 * SlowDriver::k_build).count());
+    EXPECT_EQ(driver.Draws(), 1) << "a second would end after the wait, by the time the first took";
+    preparation.Work(1.0);
+    EXPECT_EQ(driver.Draws(), 1) << "a screen with no wait of its own lends a frame within that wait";
+
+    std::this_thread::sleep_until(waitEnd);
+    preparation.Work(1.0);
+    EXPECT_TRUE(preparation.IsDone()) << "after the wait, the time lent is the frame's";
+    EXPECT_EQ(driver.Draws(), 4);
 }
 
 TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 #include "engine/core/Memory.h"
 #include "engine/core/ScopeExit.h"
@@ -29,14 +30,18 @@ void RenderPreparation::Add(std::span<const DrawKind> a_kinds) {
     m_waiting.insert(m_waiting.end(), a_kinds.begin(), a_kinds.end());
 }
 
-void RenderPreparation::Work(double a_seconds) {
-    const double end = SteadySeconds() + a_seconds;
+void RenderPreparation::Work(double a_seconds, double a_secondsLeft) {
+    const double start = SteadySeconds();
+    const double end = start + a_seconds;
+    if (std::isfinite(a_secondsLeft)) m_lenderEnd = start + a_secondsLeft;
     m_backend.SetPreparing(true);
     const ScopeExit counted([this] { m_backend.SetPreparing(false); });
-    while (!m_waiting.empty() && SteadySeconds() < end) {
+    for (double now = start; !m_waiting.empty() && now < end; now = SteadySeconds()) {
+        if (now < m_lenderEnd && now + m_longestSeconds > m_lenderEnd) break;
         const DrawKind kind = std::move(m_waiting.front());
         m_waiting.pop_front();
         Prepare(kind);
+        m_longestSeconds = std::max(m_longestSeconds, SteadySeconds() - now);
     }
     if (!m_waiting.empty() || (m_targets.empty() && m_standIns.empty())) return;
     m_targets.clear();
