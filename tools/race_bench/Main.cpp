@@ -86,10 +86,11 @@ constexpr std::string_view k_coldOption = "--cold";
 constexpr std::string_view k_windowOption = "--window";
 constexpr std::string_view k_tierOption = "--tier";
 
-bool MeasureFrames(std::vector<std::string> a_tracks) {
-    const auto cold = std::ranges::find(a_tracks, k_coldOption);
-    if (cold != a_tracks.end()) {
-        a_tracks.erase(cold);
+/// Takes --cold out of the words, turns the cache off for it, and says which it is.
+void SayCacheAfter(std::vector<std::string>& a_words) {
+    const auto cold = std::ranges::find(a_words, k_coldOption);
+    if (cold != a_words.end()) {
+        a_words.erase(cold);
         // Read when the first context is made, which is later.
         setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     }
@@ -97,6 +98,10 @@ bool MeasureFrames(std::vector<std::string> a_tracks) {
     const bool isCold = disabled && std::string_view(disabled) == "true";
     std::cout << (isCold ? "Cold: the driver's shader cache is off, as on a first start\n\n"
                          : "Warm: the driver's shader cache is on, and holds what earlier runs built\n\n");
+}
+
+bool MeasureFrames(std::vector<std::string> a_tracks) {
+    SayCacheAfter(a_tracks);
     FrameBench bench(std::cout);
     bool met = bench.SurveyTracks(a_tracks);
     for (const FrameBench::Survey& track : bench.HeaviestOfEachBiome()) met &= bench.RaceEveryFrame(track);
@@ -104,7 +109,7 @@ bool MeasureFrames(std::vector<std::string> a_tracks) {
 }
 
 constexpr const char* k_usage =
-    R"(usage: race_bench [balance | frames [--cold] [TRACK...] | launch |
+    R"(usage: race_bench [balance | frames [--cold] [TRACK...] | launch [--cold] |
                    memory [--window] [--tier TIER] [RACES] | idle | kinds [TRACK...]]
   (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
   balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
@@ -120,7 +125,9 @@ constexpr const char* k_usage =
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
            a median frame of logic under 1 ms, loading under 0.3 s. The driver's shader cache is used as it
            stands (warm once an earlier run has filled it); --cold turns it off, as on a player's first start
-  launch   the seconds from start to the home screen beyond the boot's own waits; target under 0.25 s
+  launch   the seconds a player waits from start to the home screen, on the real clock as the game's own loop runs,
+           beyond the boot's own waits, with the terms accepted; target under 0.25 s. The shader cache as it stands,
+           or with --cold none
   memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth from the second
            round of the tracks, the first that races ghosts, to the last (three rounds at least); targets under 200 MiB
            and under 1 MiB. Off screen, or with --window in a real window (which needs a display, as under
@@ -163,6 +170,12 @@ std::function<bool()> CommandOf(std::span<char*> a_words) {
     if (name == "frames") return [rest] { return MeasureFrames(rest); };
     if (name == "memory") return MemoryCommandOf(rest);
     if (name == "kinds") return [rest] { return ListDrawKinds(std::cout, rest); };
+    if (name == "launch" && rest.size() == 1 && rest[0] == k_coldOption) {
+        return [words = std::vector(rest)]() mutable {
+            SayCacheAfter(words);
+            return MeasureLaunch(std::cout);
+        };
+    }
     if (!rest.empty()) return {};
     if (name == "balance") return ReportBalance;
     if (name == "launch") return [] { return MeasureLaunch(std::cout); };

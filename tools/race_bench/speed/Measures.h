@@ -9,8 +9,8 @@
 // The benchmarks of race_bench beside frames. Each prints what it measured against its target, and gives whether the
 // target was met.
 
-/// race_bench launch: the seconds from starting the game to its home screen that its boot's own waits do not account
-/// for, on a second launch with the terms already accepted.
+/// race_bench launch: the seconds from starting the game to its home screen, on the real clock, that its boot's own
+/// waits do not account for, on a second launch with the terms already accepted.
 bool MeasureLaunch(std::ostream& a_out);
 /// race_bench memory: the process's peak resident memory over many practice races, and whether it grows; off screen,
 /// or in a real window, whose driver keeps more.
