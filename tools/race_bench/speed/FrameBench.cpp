@@ -192,7 +192,10 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     const std::size_t builtBefore = renderer.Backend().KindsBuiltInFrames();
     const bool prepared = renderer.Preparation().IsDone();
     session.Load(a_track.address);
+    const std::size_t builtByLoad = renderer.Backend().KindsBuiltInFrames() - builtBefore;
+    // The floor's quad is drawn with a copy into the window, which no race draws.
     FrameTimes floor = MeasureFloor(renderer);
+    const std::size_t builtBeforeRace = renderer.Backend().KindsBuiltInFrames();
 
     FrameTimes times, thread, process;
     std::vector<Moment> moments;
@@ -231,7 +234,7 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
                     thread.Median(), process.Median());
     m_out << Format(
         "  kinds of draw that the load and the race built at their first draw: {0} ({1} at the home screen)\n",
-        renderer.Backend().KindsBuiltInFrames() - builtBefore,
+        builtByLoad + renderer.Backend().KindsBuiltInFrames() - builtBeforeRace,
         prepared ? "all listed were made ready" : "some listed were not yet made ready");
     m_out << Format("  worst {0:F2} ms at frame {1}, {2}, {3} triangles\n", times.All()[worst], worst,
                     Describe(moments[worst]), moments[worst].triangles);
