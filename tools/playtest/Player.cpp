@@ -1,5 +1,9 @@
 #include "playtest/Player.h"
 
+#include <chrono>
+#include <thread>
+#include <utility>
+
 #include "app/setup/Launch.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Scenes.h"
@@ -11,9 +15,20 @@ Player::Player(const HeadlessHost::Options& a_options, const std::string& a_scen
     if (!Scenes::Current().Load(a_scene)) throw CommandError("the scene " + a_scene + " did not load");
 }
 
+void Player::SetRealClock(bool a_real) {
+    m_lastFrameStart.reset();
+    if (a_real) m_lastFrameStart = std::chrono::steady_clock::now();
+}
+
 void Player::Step() {
-    m_host.AdvanceTime(k_frameSeconds);
-    m_application.Step(k_frameSeconds);
+    double seconds = k_frameSeconds;
+    if (m_lastFrameStart) {
+        std::this_thread::sleep_until(*m_lastFrameStart + std::chrono::duration<double>(k_frameSeconds));
+        const auto start = std::chrono::steady_clock::now();
+        seconds = std::chrono::duration<double>(start - std::exchange(*m_lastFrameStart, start)).count();
+    }
+    m_host.AdvanceTime(seconds);
+    m_application.Step(seconds);
     if (m_frameWatch) m_frameWatch();
     if (m_errors.SawError()) throw CommandError("the game logged an error");
     if (const auto exitCode = m_application.ExitCode()) throw GameQuit{*exitCode};

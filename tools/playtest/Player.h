@@ -1,7 +1,9 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -38,7 +40,7 @@ private:
     }};
 };
 
-/// The real game on a virtual clock, and the hands that play it.
+/// The real game on a virtual clock, or on the real one, and the hands that play it.
 class Player {
 public:
     static constexpr double k_frameSeconds = 1.0 / 60.0;
@@ -65,6 +67,9 @@ public:
     void WaitUntil(const std::function<bool()>& a_condition, std::string_view a_what);
     /// Called at the end of every frame, where a benchmark reads its clock.
     void SetFrameWatch(std::function<void()> a_watch) { m_frameWatch = std::move(a_watch); }
+    /// On the real clock a frame lasts as long as it took, and at least its period, as in the game's own loop: what a
+    /// player waits through, where the virtual clock keeps every frame to its period.
+    void SetRealClock(bool a_real);
 
 private:
     const ErrorWatch& m_errors;
@@ -72,4 +77,6 @@ private:
     Application m_application;
     Sight m_sight;
     std::function<void()> m_frameWatch;
+    /// While the real clock is in use.
+    std::optional<std::chrono::steady_clock::time_point> m_lastFrameStart;
 };

@@ -81,14 +81,36 @@ bool ReportBalance() {
     return faults.empty();
 }
 
-bool MeasureFrames(const std::vector<std::string>& a_tracks) {
+/// The driver keeps the programs that it builds in a cache on disk, which a player's first start does not have.
+constexpr std::string_view k_coldOption = "--cold";
+constexpr std::string_view k_windowOption = "--window";
+constexpr std::string_view k_tierOption = "--tier";
+
+/// Takes --cold out of the words, turns the cache off for it, and says which it is.
+void SayCacheAfter(std::vector<std::string>& a_words) {
+    const auto cold = std::ranges::find(a_words, k_coldOption);
+    if (cold != a_words.end()) {
+        a_words.erase(cold);
+        // Read when the first context is made, which is later.
+        setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
+    }
+    const char* disabled = std::getenv("MESA_SHADER_CACHE_DISABLE");
+    const bool isCold = disabled && std::string_view(disabled) == "true";
+    std::cout << (isCold ? "Cold: the driver's shader cache is off, as on a first start\n\n"
+                         : "Warm: the driver's shader cache is on, and holds what earlier runs built\n\n");
+}
+
+bool MeasureFrames(std::vector<std::string> a_tracks) {
+    SayCacheAfter(a_tracks);
     FrameBench bench(std::cout);
     bool met = bench.SurveyTracks(a_tracks);
     for (const FrameBench::Survey& track : bench.HeaviestOfEachBiome()) met &= bench.RaceEveryFrame(track);
     return met;
 }
 
-constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...] | launch | memory [RACES] | idle]
+constexpr const char* k_usage =
+    R"(usage: race_bench [balance | frames [--cold] [TRACK...] | launch [--cold] |
+                   memory [--window] [--tier TIER] [RACES] | idle | kinds [TRACK...]]
   (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
   balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
   frames   races a careful practice lap on each track (or only those named by id, as CloverRun) with one frame
@@ -101,16 +123,44 @@ constexpr const char* k_usage = R"(usage: race_bench [balance | frames [TRACK...
            quad), the processor time a frame takes on the main thread and on all threads (the renderer's too), and
            the frames at the start, the first smoke, the first prop and the finish. Targets:
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
-           a median frame of logic under 1 ms, loading under 0.3 s
-  launch   the seconds from start to the home screen beyond the boot's own waits; target under 1 s
+           a median frame of logic under 1 ms, loading under 0.3 s. The driver's shader cache is used as it
+           stands (warm once an earlier run has filled it); --cold turns it off, as on a player's first start
+  launch   the seconds a player waits from start to the home screen, on the real clock as the game's own loop runs,
+           beyond the boot's own waits, with the terms accepted; target under 0.25 s. The shader cache as it stands,
+           or with --cold none
   memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth from the second
            round of the tracks, the first that races ghosts, to the last (three rounds at least); targets under 200 MiB
-           and under 1 MiB
+           and under 1 MiB. Off screen, or with --window in a real window (which needs a display, as under
+           xvfb-run), as a player plays; on the High tier, or the one named (Low, Medium, High, VeryHigh)
   idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
            practice race paused from its menu) and minimised; targets under 10% and under 5%
+  kinds    prints, as JSON, the kinds of draw that a flat-out lap of each track (or of those named) draws beyond
+           what the boot and the menus drew: what the boot makes ready, from assets/render/RaceDrawKinds.json
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.
 )";
+
+/// Null when the words make no memory command: [--window] [--tier TIER] [RACES].
+std::function<bool()> MemoryCommandOf(const std::vector<std::string>& a_words) {
+    MemoryRun run;
+    std::optional<int> races;
+    for (auto word = a_words.begin(); word != a_words.end(); ++word) {
+        if (*word == k_windowOption) {
+            run.window = true;
+        } else if (*word == k_tierOption && word + 1 != a_words.end()) {
+            const auto tier = ParseEnum<DeviceQuality::Quality>(*++word);
+            if (!tier) return {};
+            run.tier = *tier;
+        } else if (!races) {
+            races = ParseNumber<int>(*word);
+            if (!races || *races < 1) return {};
+        } else {
+            return {};
+        }
+    }
+    run.races = races.value_or(run.races);
+    return [run] { return MeasureMemory(std::cout, run); };
+}
 
 /// Null when the words make no command.
 std::function<bool()> CommandOf(std::span<char*> a_words) {
@@ -118,14 +168,19 @@ std::function<bool()> CommandOf(std::span<char*> a_words) {
     const std::string_view name = a_words[0];
     const std::vector<std::string> rest(a_words.begin() + 1, a_words.end());
     if (name == "frames") return [rest] { return MeasureFrames(rest); };
-    if (!rest.empty() && name != "memory") return {};
+    if (name == "memory") return MemoryCommandOf(rest);
+    if (name == "kinds") return [rest] { return ListDrawKinds(std::cout, rest); };
+    if (name == "launch" && rest.size() == 1 && rest[0] == k_coldOption) {
+        return [words = std::vector(rest)]() mutable {
+            SayCacheAfter(words);
+            return MeasureLaunch(std::cout);
+        };
+    }
+    if (!rest.empty()) return {};
     if (name == "balance") return ReportBalance;
     if (name == "launch") return [] { return MeasureLaunch(std::cout); };
     if (name == "idle") return [] { return MeasureIdle(std::cout); };
-    if (name != "memory") return {};
-    const auto races = rest.empty() ? std::optional<int>(100) : ParseNumber<int>(rest[0]);
-    if (!races || *races < 1 || rest.size() > 1) return {};
-    return [races = *races] { return MeasureMemory(std::cout, races); };
+    return {};
 }
 
 }  // namespace

@@ -5,7 +5,9 @@ HeadlessHost::HeadlessHost(const Options& a_options)
       m_size(a_options.size),
       m_startUtc(*DateTime::FromParts({2025, 6, 15, 12}, DateTime::Kind::Utc)) {
     std::filesystem::create_directories(m_dataFolder);
-    if (a_options.graphics) m_surface.emplace("", m_size, GlWindow::Kind::Offscreen);
+    if (a_options.graphics) {
+        m_surface.emplace("", m_size, a_options.window ? GlWindow::Kind::Visible : GlWindow::Kind::Offscreen);
+    }
 }
 
 void HeadlessHost::Resize(IVec2 a_size) {

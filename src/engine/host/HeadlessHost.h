@@ -13,6 +13,7 @@ public:
         std::optional<Path> dataFolder;  ///< default: a fresh temporary one
         IVec2 size = k_defaultWindowSize;
         bool graphics = false;  ///< draw into an off-screen surface
+        bool window = false;    ///< with graphics, draw into a real window instead, which needs a display
     };
 
     explicit HeadlessHost(const Options& a_options);

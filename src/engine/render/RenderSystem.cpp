@@ -64,6 +64,7 @@ bool LooksBelowTheHorizon(const Camera& a_camera) {
 RenderSystem::RenderSystem()
     : m_hasGraphics(Host::Current().HasGraphics()), m_quad(std::make_shared<Mesh>(Primitives::Quad())) {
     m_backend = m_hasGraphics ? MakeGlBackend() : std::make_unique<RenderBackend>();
+    m_preparation = std::make_unique<RenderPreparation>(*m_backend);
     // A track's scenery is unloaded at the start of the frame in which the next one is read in; without this, the
     // driver would hold the old one's meshes until that frame's end, beside the new one.
     Scenes::Current().OnSceneUnloaded.Add(this, [this](const std::string&) { m_backend->DropOrphans(); });
@@ -87,6 +88,10 @@ void RenderSystem::Blit(const Texture* a_source, const RenderTexture* a_target, 
     BeginPass({.target = a_target, .size = SizeOf(a_target)});
     SetView({}, FlatProjection(Vec2(1.0f)));
     Cover(a_material ? *a_material : *m_copyMaterial, a_pass, a_source);
+}
+
+void RenderSystem::Prepare(double a_seconds, double a_secondsLeft) {
+    if (!m_inFrame && m_hasGraphics) m_preparation->Work(a_seconds, a_secondsLeft);
 }
 
 void RenderSystem::DrawOnScreen(const DrawItem& a_item) {
@@ -116,6 +121,7 @@ void RenderSystem::OnPhase(FramePhase a_phase) {
         m_pool.EndFrame();
         m_batcher.EndFrame();
         m_backend->DropOrphans();
+        m_preparation->LetGoOfShadersInUse();
     });
     std::erase_if(m_sources, [](const Handle<RenderSource>& a_source) { return !a_source; });
     if (!m_skipping) m_backend->HoldFrame();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "engine/render/pipeline/Batcher.h"
 #include "engine/render/pipeline/CommandBuffer.h"
 #include "engine/render/pipeline/RenderBackend.h"
+#include "engine/render/pipeline/RenderPreparation.h"
 #include "engine/render/pipeline/RenderTexturePool.h"
 #include "engine/scene/World.h"
 
@@ -40,6 +42,11 @@ public:
     RenderSettings& Settings() { return m_settings; }
     RenderTexturePool& TemporaryTextures() { return m_pool; }
     RenderBackend& Backend() { return *m_backend; }
+    /// What waits to be drawn ahead of the frames that need it.
+    RenderPreparation& Preparation() { return *m_preparation; }
+    /// Lends the preparation up to a_seconds, of a wait with a_secondsLeft to go (see RenderPreparation::Work);
+    /// between frames only, and only with graphics.
+    void Prepare(double a_seconds, double a_secondsLeft = std::numeric_limits<double>::infinity());
     /// The enabled ones, oldest first.
     std::span<Camera* const> Cameras() const { return m_cameras; }
     std::span<Light* const> Lights() const { return m_lights; }
@@ -96,6 +103,7 @@ private:
     void Cover(const Material& a_material, int a_pass, const Texture* a_texture);
 
     std::unique_ptr<RenderBackend> m_backend;
+    std::unique_ptr<RenderPreparation> m_preparation;
     bool m_hasGraphics;
     bool m_drawsFrames = true;
     bool m_skipping = false;     ///< within a frame that is not drawn

@@ -7,7 +7,10 @@
 #include "analytics/crash/ServicesDependencyCheck.h"
 #include "engine/canvas/controls/Button.h"
 #include "engine/host/Application.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Time.h"
 #include "foundation/core/KelvoCore.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
 #include "game/analytics/Analytics.h"
@@ -27,10 +30,11 @@ constexpr float k_servicesProgress = 0.4f;
 constexpr float k_mainSceneShare = 0.5f;
 constexpr float k_gapClosedEachFrame = 0.1f;
 
+/// What a race draws beyond the menus; race_bench kinds lists it.
+constexpr const char* k_raceDrawKinds = "render/RaceDrawKinds";
+
 // Seconds.
 constexpr float k_consentTestInterval = 0.5f;
-constexpr float k_pauseAfterServices = 0.5f;
-constexpr float k_pauseAtEnd = 1.0f;
 
 /// On a virtual clock, frames alone would give the check's worker no time.
 constexpr std::chrono::milliseconds k_workerTimeEachFrame{8};
@@ -65,7 +69,9 @@ void BootSceneLoad::OnCreate() {
 
 void BootSceneLoad::OnUpdate() {
     UpdateLoadingBar();
-    m_bootTime += Time::Delta();
+    m_bootTime += Time::UnscaledDelta();
+    if (m_pauseEnd)
+        RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame, *m_pauseEnd - Time::Unscaled());
 }
 
 void BootSceneLoad::UpdateLoadingBar() {
@@ -80,17 +86,25 @@ Routine BootSceneLoad::Boot() {
 
     StartServices();
     m_currentLoadingPercentage = k_servicesProgress;
-    co_await Seconds(k_pauseAfterServices);
+    co_await Pause(k_pauseAfterServices);
 
     const auto load = Scenes::Current().LoadAsync(m_mainSceneToLoad, Scenes::Mode::AdditiveActive);
     co_await FollowLoad(load);
     if (load->Failed()) co_return GiveUp(load->Error());
 
     co_await ObtainAdvertisingIdentifier();
-    co_await Seconds(k_pauseAtEnd);
+    co_await Pause(k_pauseAtEnd);
     // A report that fails must not leave the player behind the loading screen.
     Log::Guard([this] { Analytics::User::UserUpdate(m_bootTime); });
     OnBootComplete();
+}
+
+Routine BootSceneLoad::Pause(float a_seconds) {
+    // On the real clock: the frames that lend their time run long, and once the screens are loaded the game's clock
+    // takes in only a few periods of each, which would hold the player at the loading bar for what it lent.
+    m_pauseEnd = Time::Unscaled() + a_seconds;
+    co_await UnscaledSeconds(a_seconds);
+    m_pauseEnd.reset();
 }
 
 Routine BootSceneLoad::ObtainConsent() {
@@ -117,6 +131,8 @@ void BootSceneLoad::StartServices() {
     KelvoAnalytics::Create();
     KelvoSocial::Create();
     DeviceQuality::Create();
+    // Drawn in the boot's waits and the home screen's idle frames, so that the first race does not build them.
+    RenderSystem::Current().Preparation().Add(*Assets::Require<std::vector<DrawKind>>(k_raceDrawKinds));
     UserDetails::SetId(KelvoCore::VendorIdentifier());
     KelvoAnalytics::StartSession();
 }

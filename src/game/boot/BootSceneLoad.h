@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,9 @@ class UIProgressBar;
 class BootSceneLoad : public Component {
 public:
     static constexpr std::string_view k_termsConsentPrefsKey = "UserTermsOfServiceConsent";
+    // Seconds: the boot's own waits, which it keeps whatever else it does.
+    static constexpr float k_pauseAfterServices = 0.5f;
+    static constexpr float k_pauseAtEnd = 1.0f;
 
     static void Describe(Fields<BootSceneLoad>& a_fields);
 
@@ -30,6 +34,8 @@ private:
     Routine WaitForDependencyCheck();
     Routine FollowLoad(std::shared_ptr<Request> a_load);
     Routine ObtainAdvertisingIdentifier();
+    /// One of the boot's own waits, whose frames lend their spare time to making ready what the races draw.
+    Routine Pause(float a_seconds);
     static void StartServices();
     void OnConsentAnswer(bool a_accepted);
     void OnBootComplete();
@@ -41,8 +47,10 @@ private:
 
     float m_currentLoadingPercentage = 0.0f;  ///< where the bar is heading, 0 to 1
     float m_visualLoadingBarProgress = 0.0f;
-    float m_bootTime = 0.0f;  ///< seconds since the terms were accepted
+    float m_bootTime = 0.0f;  ///< seconds since the terms were accepted, as the player waited them
     bool m_waitingForAdvertisingId = false;
+    /// On Time::Unscaled, while one of the waits goes on.
+    std::optional<double> m_pauseEnd;
     /// Shared with the check's worker thread, which may outlive this.
     std::shared_ptr<std::atomic<bool>> m_servicesDependencyCheckComplete = std::make_shared<std::atomic<bool>>();
 };

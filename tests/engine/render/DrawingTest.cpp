@@ -1,9 +1,11 @@
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -11,9 +13,11 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/geometry/GltfReader.h"
 #include "engine/render/particles/ParticleRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
+#include "engine/render/pipeline/RenderPreparation.h"
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
@@ -112,6 +116,92 @@ TEST_F(Drawing, EveryShaderCompilesWithAndWithoutItsOptions) {
         }
     }
     EXPECT_EQ(m_log.TakeErrors(), std::vector<std::string>{});
+}
+
+TEST_F(Drawing, WhatIsPreparedAheadIsWhatAFrameWouldDraw) {
+    // A solid thing, a blended one with a grey picture whose width is not a power of two, and a camera drawing into a
+    // texture with levels that another thing shows.
+    const auto drawScene = [this] {
+        AddQuad({0.5f, 0.5f, 2}, "Scenery", "#FF0000");
+        auto& sprite = *AddQuad({-0.5f, -0.5f, 2}, "Sprite", "#00FF0080").GetComponent<MeshRenderer>();
+        sprite.OwnMaterial()->SetTexture("_MainTex", std::make_shared<Texture>(Bitmap({3, 4}, Bitmap::Channels::Gray)));
+        auto target =
+            std::make_shared<RenderTexture>(RenderTexture::Options{.size = {8, 8}, .depthBits = 24, .mipMaps = true});
+        Camera& inner = AddCamera();
+        inner.SetTarget(target);
+        inner.SetOrder(-1.0f);
+        inner.SetCullingMask(LayerMask::Only(0));
+        SceneObject& screen = AddQuad({0.5f, -0.5f, 2}, "Sprite", "#FFFFFF");
+        screen.SetLayer(1);
+        screen.GetComponent<MeshRenderer>()->OwnMaterial()->SetTexture("_MainTex", target);
+        Step();
+    };
+    drawScene();
+    const std::span<const DrawKind> seen = RenderSystem::Current().Backend().DrawnKinds();
+    const std::vector<DrawKind> drawn(seen.begin(), seen.end());
+    ASSERT_GE(drawn.size(), 3u);
+    const auto kinds = FromJson<std::vector<DrawKind>>(ToJson(drawn), "the kinds");
+    ASSERT_EQ(kinds, drawn) << "they read back as they were written";
+
+    EXPECT_EQ(RenderSystem::Current().Backend().KindsBuiltInFrames(), drawn.size());
+
+    Restart();
+    RenderSystem& renderer = RenderSystem::Current();
+    renderer.Preparation().Add(kinds);
+    while (!renderer.Preparation().IsDone()) renderer.Prepare(1.0);
+    EXPECT_TRUE(renderer.Backend().DrawnKinds().empty()) << "no frame has drawn them";
+    AddCamera();
+    drawScene();
+    EXPECT_EQ(renderer.Backend().DrawnKinds().size(), drawn.size());
+    EXPECT_EQ(renderer.Backend().KindsBuiltInFrames(), 0u) << "the frame drew only what was made ready";
+}
+
+TEST_F(Drawing, APreparedShaderStaysLoadedUntilItsMaterialsHoldItAndThenGoesWithThem) {
+    RenderSystem& renderer = RenderSystem::Current();
+    const DrawKind kind{.shader = "Water", .window = false, .depthBits = 24};
+    renderer.Preparation().Add(std::span(&kind, 1));
+    renderer.Prepare(1.0);
+    std::weak_ptr<Shader> water = Shader::Find("Water");
+    Step();
+    ASSERT_FALSE(water.expired()) << "nothing else holds it yet";
+
+    SceneObject& quad = AddQuad({0, 0, 2}, "Water", "#FFFFFF");
+    Step();
+    quad.Destroy();
+    Step(2);
+    EXPECT_TRUE(water.expired()) << "what the driver built for it goes with the scenery that used it";
+}
+
+/// A driver that takes this long to build each program, at its first draw.
+class SlowDriver final : public RenderBackend {
+public:
+    static constexpr std::chrono::milliseconds k_build{300};
+
+    void Draw(const DrawItem&, const Shader&, const PropertyBlock&) override {
+        std::this_thread::sleep_for(k_build);
+        ++m_draws;
+    }
+    int Draws() const { return m_draws; }
+
+private:
+    int m_draws = 0;
+};
+
+TEST_F(Drawing, AKindIsNotBegunThatWouldOutlastTheWaitLendingTheTimeWhoeverLendsAFrameOfIt) {
+    SlowDriver driver;
+    RenderPreparation preparation(driver);
+    const std::vector<DrawKind> kinds(4, DrawKind{.shader = "Scenery"});
+    preparation.Add(kinds);
+    const auto waitEnd = std::chrono::steady_clock::now() + 1.5 * SlowDriver::k_build;
+    preparation.Work(1.0, std::chrono::duration<double>(1.5 * SlowDriver::k_build).count());
+    EXPECT_EQ(driver.Draws(), 1) << "a second would end after the wait, by the time the first took";
+    preparation.Work(1.0);
+    EXPECT_EQ(driver.Draws(), 1) << "a screen with no wait of its own lends a frame within that wait";
+
+    std::this_thread::sleep_until(waitEnd);
+    preparation.Work(1.0);
+    EXPECT_TRUE(preparation.IsDone()) << "after the wait, the time lent is the frame's";
+    EXPECT_EQ(driver.Draws(), 4);
 }
 
 TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {

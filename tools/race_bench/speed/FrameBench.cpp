@@ -189,8 +189,13 @@ std::vector<FrameBench::Survey> FrameBench::HeaviestOfEachBiome() const {
 bool FrameBench::RaceEveryFrame(const Survey& a_track) {
     RaceSession session({.size = RaceSession::k_size, .graphics = true});
     RenderSystem& renderer = RenderSystem::Current();
+    const std::size_t builtBefore = renderer.Backend().KindsBuiltInFrames();
+    const bool prepared = renderer.Preparation().IsDone();
     session.Load(a_track.address);
+    const std::size_t builtByLoad = renderer.Backend().KindsBuiltInFrames() - builtBefore;
+    // The floor's quad is drawn with a copy into the window, which no race draws.
     FrameTimes floor = MeasureFloor(renderer);
+    const std::size_t builtBeforeRace = renderer.Backend().KindsBuiltInFrames();
 
     FrameTimes times, thread, process;
     std::vector<Moment> moments;
@@ -227,6 +232,10 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
                     median / floorMedian, percentile, percentile / floorMedian);
     m_out << Format("  processor time a frame, median: {0:F2} ms on the main thread, {1:F2} ms on all threads\n",
                     thread.Median(), process.Median());
+    m_out << Format(
+        "  kinds of draw that the load and the race built at their first draw: {0} ({1} at the home screen)\n",
+        builtByLoad + renderer.Backend().KindsBuiltInFrames() - builtBeforeRace,
+        prepared ? "all listed were made ready" : "some listed were not yet made ready");
     m_out << Format("  worst {0:F2} ms at frame {1}, {2}, {3} triangles\n", times.All()[worst], worst,
                     Describe(moments[worst]), moments[worst].triangles);
     bool met = median <= k_medianFloors * floorMedian && percentile <= k_percentileFloors * floorMedian;

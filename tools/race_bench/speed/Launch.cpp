@@ -1,16 +1,18 @@
 #include "app/setup/Launch.h"
 
-#include <algorithm>
 #include <ostream>
 
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Scenes.h"
+#include "game/boot/BootSceneLoad.h"
 #include "playtest/Commands.h"
 #include "race_bench/speed/Measures.h"
 #include "race_bench/speed/RaceSession.h"
 
 namespace {
 
-constexpr double k_launchSeconds = 1.0;
+constexpr double k_launchSeconds = 0.25;
+constexpr double k_bootWaitSeconds = BootSceneLoad::k_pauseAfterServices + BootSceneLoad::k_pauseAtEnd;
 
 }  // namespace
 
@@ -22,33 +24,33 @@ bool MeasureLaunch(std::ostream& a_out) {
         const RaceSession first(options);
     }
 
+    // On the real clock, as the game's own loop runs: a frame that runs long takes its time out of a wait that it
+    // falls in, and adds to the launch only where it holds up what follows.
     const ErrorWatch errors;
     const double start = SteadySeconds();
     Player player(options, k_bootScene, errors);
     const double opening = SteadySeconds() - start;
-    // On the game's own clock a frame that takes longer than its period delays all that follows, and a quicker one
-    // only waits: the lateness adds up to what the launch costs beyond its waits.
-    double lateness = 0.0;
     int frames = 0;
-    double frameStart = SteadySeconds();
     RenderSystem::Current().SetDrawsFrames(true);
     player.SetFrameWatch([&] {
         WaitForTheFrame();
-        lateness += std::max(0.0, SteadySeconds() - frameStart - Player::k_frameSeconds);
         ++frames;
-        frameStart = SteadySeconds();
     });
+    player.SetRealClock(true);
+    // The home screen opens under the loading bar, which covers it until the boot scene goes.
+    player.WaitUntil([] { return !Scenes::Current().Find(k_bootScene); }, "the end of the boot");
     RunCommand(player, "until HomeScreen");
     player.SetFrameWatch({});
+    const double waited = SteadySeconds() - start;
 
-    const double beyondWaits = opening + lateness;
+    const double beyondWaits = waited - k_bootWaitSeconds;
     const bool met = beyondWaits < k_launchSeconds;
-    a_out << Format("Launch to the home screen at {0}x{1}, drawn every frame: {2:F2} s of waits over {3} frames\n",
-                    RaceSession::k_size.x, RaceSession::k_size.y, frames * Player::k_frameSeconds, frames);
     a_out << Format(
-        "  beyond the waits: {0:F3} s = {1:F3} s to open the window and load the boot scene, and {2:F3} s "
-        "of frames longer than their period\n",
-        beyondWaits, opening, lateness);
+        "Launch to the home screen at {0}x{1}, drawn every frame on the real clock: {2:F2} s over {3} "
+        "frames, of which the boot's own waits are {4:F2} s\n",
+        RaceSession::k_size.x, RaceSession::k_size.y, waited, frames, k_bootWaitSeconds);
+    a_out << Format("  beyond the waits: {0:F3} s, of which {1:F3} s to open the window and load the boot scene\n",
+                    beyondWaits, opening);
     a_out << Format("Target: under {0} s beyond the waits: {1}\n", k_launchSeconds, met ? "met" : "NOT MET");
     return met;
 }

@@ -42,12 +42,17 @@ double HeapMebibytes() {
 
 }  // namespace
 
-bool MeasureMemory(std::ostream& a_out, int a_races) {
+bool MeasureMemory(std::ostream& a_out, const MemoryRun& a_run) {
+    const int a_races = a_run.races;
     const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks")->RaceTrackSetups();
-    RaceSession session({.size = RaceSession::k_size, .graphics = true});
+    RaceSession session({.size = RaceSession::k_size, .graphics = true, .window = a_run.window}, a_run.tier);
     RenderSystem& renderer = RenderSystem::Current();
-    a_out << Format("{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3}\n",
-                    a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y);
+    a_out << Format(
+        "{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3} {4} on the "
+        "{5} "
+        "tier\n",
+        a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y,
+        a_run.window ? "in a window" : "off screen", a_run.tier);
     a_out << "race  track             resident MiB  peak MiB  heap MiB\n";
     // Each round of the tracks ends on the same track, so that rounds compare like with like. The first sets a best lap
     // on every track, so the second is the first to race against ghosts; after it, the heap should stand still.

@@ -10,7 +10,6 @@
 #include "game/screens/practice/Practice.h"
 #include "playtest/Commands.h"
 #include "playtest/Driver.h"
-#include "presentation/rendering/DeviceQuality.h"
 #include "race/track/RaceTrack.h"
 
 namespace {
@@ -44,9 +43,10 @@ void WaitForTheFrame() {
     RenderSystem::Current().Backend().ReadPixels(nullptr, k_onePixel);
 }
 
-RaceSession::RaceSession(const HeadlessHost::Options& a_options) : m_player(a_options, k_bootScene, m_errors) {
+RaceSession::RaceSession(const HeadlessHost::Options& a_options, DeviceQuality::Quality a_tier)
+    : m_player(a_options, k_bootScene, m_errors) {
     RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
-    DeviceQuality::SetQuality(DeviceQuality::Quality::High);
+    DeviceQuality::SetQuality(a_tier);
     // As a player sees it before choosing a race, so that loading a track does not count what the menus set up.
     DrawAFrame();
 }

@@ -3,15 +3,17 @@
 #include <functional>
 
 #include "playtest/Player.h"
+#include "presentation/rendering/DeviceQuality.h"
 #include "race/session/RaceManager.h"
 
-/// The real game on playtest's hands, past the terms to the home screen on the High tier, racing practice laps on one
-/// track after another as a player would.
+/// The real game on playtest's hands, past the terms to the home screen on a tier (High unless told), racing practice
+/// laps on one track after another as a player would.
 class RaceSession {
 public:
     static constexpr IVec2 k_size{1280, 720};
 
-    explicit RaceSession(const HeadlessHost::Options& a_options);
+    explicit RaceSession(const HeadlessHost::Options& a_options,
+                         DeviceQuality::Quality a_tier = DeviceQuality::Quality::High);
 
     Player& GetPlayer() { return m_player; }
     static RaceManager& Race();

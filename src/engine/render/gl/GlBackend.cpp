@@ -1,8 +1,10 @@
 #include "engine/render/gl/GlBackend.h"
 
 #include <algorithm>
+#include <bit>
 #include <concepts>
 #include <map>
+#include <unordered_set>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -104,7 +106,7 @@ struct Binding {
     GlTexture* texture = nullptr;
     IVec2 size;
     GLuint sampler = 0;
-    bool mipMaps = false;
+    Sampling sampling;
 };
 
 /// A pass or a draw, with every value that it sends, so that it can be done later or not at all.
@@ -128,6 +130,28 @@ struct HeldDraw {
     GlMesh* mesh = nullptr;
     Submesh run;
 };
+
+/// What of a texture the driver builds a program's code for.
+/// Without the sampler's name, which only a kind not seen before needs.
+TextureKind KindOf(const GlTexture& a_texture, IVec2 a_size, const Sampling& a_sampling) {
+    return {.cube = a_texture.IsCube(),
+            .gray = a_texture.IsGray(),
+            .wideByPowerOfTwo = std::has_single_bit(static_cast<unsigned>(a_size.x)),
+            .highByPowerOfTwo = std::has_single_bit(static_cast<unsigned>(a_size.y)),
+            .levels = a_texture.HasLevels(),
+            .linear = a_sampling.filter == Sampling::Filter::Linear,
+            .repeats = a_sampling.wrap == Sampling::Wrap::Repeat,
+            .samplesLevels = a_sampling.mipMaps};
+}
+
+std::vector<std::string> KeywordNames(const Shader& a_shader, std::uint32_t a_bits) {
+    std::vector<std::string> names;
+    for (const PropertyId keyword : a_shader.Keywords()) {
+        if ((a_bits & 1) != 0) names.push_back(keyword.Name());
+        a_bits >>= 1;
+    }
+    return names;
+}
 
 void AddTo(Fingerprint& a_print, const ShaderPass& a_state) {
     a_print.Add(static_cast<int>(a_state.blend) << 8 | static_cast<int>(a_state.cull) << 4 |
@@ -180,6 +204,14 @@ public:
                         : Vec4(-1.0f));
         m_print.Add(a_pass.clearDepth);
         m_held.emplace_back(pass);
+        m_passKind = {.window = !a_pass.target};
+        if (a_pass.target) {
+            const RenderTexture::Options& options = a_pass.target->GetOptions();
+            m_passKind.depthBits = a_pass.depth ? 24 : options.depthBits;
+            m_passKind.samples = a_pass.depth ? 1 : options.samples;
+            m_passKind.levels = options.mipMaps;
+            m_passKind.depthOnly = options.depthOnly;
+        }
         DoUnlessHeld();
     }
 
@@ -203,6 +235,7 @@ public:
                       .run = a_item.mesh->GetSubmesh(a_item.submesh)};
         for (const GlProgram::Uniform& uniform : program.Uniforms()) Gather(uniform, inputs);
         draw.mesh = &Prepared(*a_item.mesh);
+        NoteKind(a_shader, a_item.pass, keywords, *draw.mesh, program, draw.firstBinding);
         AddTo(m_print, draw.state);
         AddTo(m_print, draw.scissor, draw.stencil);
         m_print.Add(draw.mirrored);
@@ -220,6 +253,10 @@ public:
         m_textures.DropOrphans();
         m_programs.DropOrphans();
     }
+
+    void SetPreparing(bool a_preparing) override { m_preparing = a_preparing; }
+    std::span<const DrawKind> DrawnKinds() const override { return m_kinds; }
+    std::size_t KindsBuiltInFrames() const override { return m_kindsBuiltInFrames; }
 
     Bitmap ReadPixels(const RenderTexture* a_source, IVec2 a_size) override {
         DrawHeldNow();
@@ -291,6 +328,42 @@ private:
         }
     }
 
+    /// Told apart first by a sum of what makes the kind, so that a draw of a kind already seen costs only that.
+    void NoteKind(const Shader& a_shader, int a_pass, std::uint32_t a_keywords, const GlMesh& a_mesh,
+                  GlProgram& a_program, std::size_t a_firstBinding) {
+        Fingerprint print;
+        print.Add(a_shader.Life().slot, a_shader.Life().generation);
+        print.Add(static_cast<std::uint32_t>(a_pass), a_keywords);
+        print.Add(a_mesh.IsTextured() << 1 | m_passKind.window);
+        print.Add(m_passKind.depthBits << 16 | m_passKind.samples << 2 | m_passKind.levels << 1 | m_passKind.depthOnly);
+        // The draw's bindings are the last gathered, one for each of the program's samplers in turn.
+        const std::span<const Binding> bindings = std::span(m_bindings).subspan(a_firstBinding);
+        for (const Binding& bound : bindings) {
+            const TextureKind kind = KindOf(*bound.texture, bound.size, bound.sampling);
+            print.Add(kind.cube << 8 | kind.gray << 7 | kind.wideByPowerOfTwo << 6 | kind.highByPowerOfTwo << 5 |
+                      kind.levels << 4 | kind.linear << 3 | kind.repeats << 2 | int{kind.samplesLevels});
+        }
+        if (m_preparing) {
+            m_kindsPrepared.insert(print.Value());
+            return;
+        }
+        if (!m_kindsSeen.insert(print.Value()).second) return;
+        if (!m_kindsPrepared.contains(print.Value())) ++m_kindsBuiltInFrames;
+        DrawKind kind = m_passKind;
+        kind.shader = a_shader.Name();
+        kind.pass = a_pass;
+        kind.keywords = KeywordNames(a_shader, a_keywords);
+        kind.textured = a_mesh.IsTextured();
+        auto bound = bindings.begin();
+        for (const GlProgram::Uniform& uniform : a_program.Uniforms()) {
+            if (uniform.unit < 0) continue;
+            kind.textures.push_back(KindOf(*bound->texture, bound->size, bound->sampling));
+            kind.textures.back().name = uniform.id.Name();
+            ++bound;
+        }
+        m_kinds.push_back(std::move(kind));
+    }
+
     void ForgetHeld() {
         m_held.clear();
         m_values.clear();
@@ -321,7 +394,7 @@ private:
         m_print.Add(a_texture->Life().slot, a_texture->Life().generation);
         m_print.Add(a_texture->Version(), static_cast<std::uint32_t>(sampling.filter) << 2 |
                                               static_cast<std::uint32_t>(sampling.wrap) << 1 | sampling.mipMaps);
-        m_bindings.push_back({&Prepared(*a_texture), a_texture->Size(), SamplerFor(sampling), sampling.mipMaps});
+        m_bindings.push_back({&Prepared(*a_texture), a_texture->Size(), SamplerFor(sampling), sampling});
     }
 
     void DoHeld() {
@@ -362,7 +435,7 @@ private:
             }
             const Binding& texture = m_bindings[binding++];
             glActiveTexture(GL_TEXTURE0 + uniform.unit);
-            texture.texture->Bind(texture.size, texture.mipMaps);
+            texture.texture->Bind(texture.size, texture.sampling.mipMaps);
             glBindSampler(uniform.unit, texture.sampler);
         }
         ApplyState(a_draw.state);
@@ -424,6 +497,12 @@ private:
     std::size_t m_letGo = 0;  ///< bytes of geometry, since memory was last handed back
     std::map<Sampling, GlName> m_samplers;
     std::optional<ShaderPass> m_state;
+    DrawKind m_passKind;  ///< what the pass last begun draws into
+    bool m_preparing = false;
+    std::unordered_set<std::uint64_t> m_kindsPrepared;
+    std::unordered_set<std::uint64_t> m_kindsSeen;  ///< by frames
+    std::vector<DrawKind> m_kinds;
+    std::size_t m_kindsBuiltInFrames = 0;
     bool m_handsOver = false;         ///< whether this pass goes to the driver in parts
     std::size_t m_trianglesHeld = 0;  ///< by the driver since it last had a part
 

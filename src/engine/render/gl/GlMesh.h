@@ -11,6 +11,8 @@ public:
     std::size_t Prepare(const Mesh& a_mesh);
     /// As it was last prepared; the program must be in use.
     void Draw(Submesh a_run);
+    /// Whether its vertices carry texture coordinates, as it was last prepared.
+    bool IsTextured() const { return m_textured; }
 
     /// The number of the held frame that last drew it; see GlBackend.
     std::uint64_t heldIn = 0;

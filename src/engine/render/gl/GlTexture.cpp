@@ -148,6 +148,10 @@ void GlTexture::BindAsSource(IVec2 a_size) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, m_framebuffer.Get());
 }
 
+bool GlTexture::IsCube() const {
+    return m_kind == GL_TEXTURE_CUBE_MAP;
+}
+
 void GlTexture::Prepare(const Texture& a_texture) {
     const std::uint32_t known = std::exchange(m_version, a_texture.Version());
     if (known == m_version) return;
@@ -162,6 +166,8 @@ void GlTexture::Upload(const Texture& a_texture) {
     // Made here, the levels cost no drawing; a sampler that asks for levels the texture does not have gets them drawn.
     const bool mipMaps = a_texture.GetSampling().mipMaps;
     m_mipMapsStale = !mipMaps;
+    m_levels = mipMaps;
+    m_gray = false;
     // Room set aside for good cannot be set aside again.
     if (std::exchange(m_stored, false)) m_texture.Reset();
     if (a_texture.ReadsBands()) {
@@ -179,6 +185,7 @@ void GlTexture::Upload(const Texture& a_texture) {
                    .stored = mipMaps && !faces.empty()};
     if (to.stored) StoreLevels(m_kind, faces.front().Size(), faces.front().GetChannels());
     m_stored = to.stored;
+    m_gray = !faces.empty() && faces.front().GetChannels() == Bitmap::Channels::Gray;
     // GL wants the bottom row first, except in a cubemap.
     for (const Bitmap& face : faces) {
         UploadFace(to, face, !cube);
@@ -192,6 +199,7 @@ void GlTexture::Allocate(const RenderTexture& a_texture) {
     const RenderTexture::Options& options = a_texture.GetOptions();
     const auto longest = static_cast<unsigned>(std::max(options.size.x, options.size.y));
     m_kind = GL_TEXTURE_2D;
+    m_levels = options.mipMaps;
     glBindTexture(m_kind, m_texture.Get());
     glTexStorage2D(GL_TEXTURE_2D, options.mipMaps ? static_cast<GLsizei>(std::bit_width(longest)) : 1,
                    options.depthOnly ? GL_DEPTH_COMPONENT24 : GL_RGBA8, options.size.x, options.size.y);

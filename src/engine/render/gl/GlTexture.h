@@ -19,6 +19,10 @@ public:
     /// Makes its picture the framebuffer to read from.
     void BindAsSource(IVec2 a_size);
     unsigned Name() { return m_texture.Get(); }
+    bool IsCube() const;
+    /// Kept as one channel.
+    bool IsGray() const { return m_gray; }
+    bool HasLevels() const { return m_levels; }
 
     /// The number of the held frame that last drew with it; see GlBackend.
     std::uint64_t heldIn = 0;
@@ -42,4 +46,6 @@ private:
     bool m_unresolved = false;
     bool m_mipMapsStale = false;
     bool m_stored = false;  ///< whether the texture's room was set aside once for all its levels
+    bool m_gray = false;
+    bool m_levels = false;
 };

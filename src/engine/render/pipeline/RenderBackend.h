@@ -1,8 +1,10 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 
+#include "engine/render/pipeline/DrawKind.h"
 #include "engine/render/pipeline/DrawList.h"
 #include "engine/render/pipeline/Fingerprint.h"
 #include "engine/render/textures/RenderTexture.h"
@@ -51,4 +53,12 @@ public:
     /// for the frame's end.
     virtual void DropOrphans() {}
     virtual Bitmap ReadPixels(const RenderTexture* /*a_source*/, IVec2 a_size) { return Bitmap(a_size); }
+    /// While on, draws make kinds ready ahead of the frames that need them (see RenderPreparation), and are not counted
+    /// among the frames' own.
+    virtual void SetPreparing(bool /*a_preparing*/) {}
+    /// Every kind of draw that frames have drawn, in the order of their first draws.
+    virtual std::span<const DrawKind> DrawnKinds() const { return {}; }
+    /// How many of those had not been made ready ahead, so that the driver built them in the frame that first drew
+    /// them.
+    virtual std::size_t KindsBuiltInFrames() const { return 0; }
 };

@@ -1,5 +1,6 @@
 #include "game/screens/home/UIHomeScreen.h"
 
+#include "engine/render/RenderSystem.h"
 #include "engine/scene/SceneObject.h"
 #include "game/Game.h"
 #include "game/career/CurrencyManager.h"
@@ -38,6 +39,12 @@ void UIHomeScreen::OnWillTransitionIn() {
     KelvoScreenBase::OnWillTransitionIn();
     SubscribeTo(KelvoUIEventCode::PopupHasTransitionedIn, {this, &UIHomeScreen::OnPopupHasTransitionedIn});
     StartMainTheme();
+}
+
+void UIHomeScreen::OnUpdate() {
+    // A player looks at the menu for a while before a race: time to make ready what the boot had no time for. Hidden,
+    // it goes on living under the race, which has no time to lend.
+    if (IsOpen()) RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame);
 }
 
 void UIHomeScreen::OnRaceButtonPressed() {

@@ -20,6 +20,8 @@ public:
     void OnPopupHasTransitionedIn(EnumValue a_code, const Boxed& a_sender);
 
 private:
+    void OnUpdate() override;
+
     Handle<KelvoImage> m_playerCarImage;
     Handle<SceneObject> m_loadingScreen;
     Handle<SceneObject> m_hardDifficultyModeMarker;
