@@ -105,6 +105,7 @@ Routine BootSceneLoad::Pause(float a_seconds) {
     m_pauseEnd = Time::Unscaled() + a_seconds;
     co_await UnscaledSeconds(a_seconds);
     m_pauseEnd.reset();
+    RenderSystem::Current().Preparation().EndWait();
 }
 
 Routine BootSceneLoad::ObtainConsent() {

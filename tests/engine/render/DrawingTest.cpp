@@ -199,6 +199,10 @@ TEST_F(Drawing, AKindIsNotBegunThatWouldOutlastTheWaitLendingTheTimeWhoeverLends
     EXPECT_EQ(driver.Draws(), 1) << "a screen with no wait of its own lends a frame within that wait";
 
     std::this_thread::sleep_until(waitEnd);
+    preparation.Work(1.0, 0.0);
+    preparation.Work(1.0);
+    EXPECT_EQ(driver.Draws(), 1) << "in the frame that the wait's end falls in, its lender is about to go on";
+    preparation.EndWait();
     preparation.Work(1.0);
     EXPECT_TRUE(preparation.IsDone()) << "after the wait, the time lent is the frame's";
     EXPECT_EQ(driver.Draws(), 4);

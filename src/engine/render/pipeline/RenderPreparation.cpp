@@ -37,7 +37,7 @@ void RenderPreparation::Work(double a_seconds, double a_secondsLeft) {
     m_backend.SetPreparing(true);
     const ScopeExit counted([this] { m_backend.SetPreparing(false); });
     for (double now = start; !m_waiting.empty() && now < end; now = SteadySeconds()) {
-        if (now < m_lenderEnd && now + m_longestSeconds > m_lenderEnd) break;
+        if (m_lenderEnd && now + m_longestSeconds > *m_lenderEnd) break;
         const DrawKind kind = std::move(m_waiting.front());
         m_waiting.pop_front();
         Prepare(kind);

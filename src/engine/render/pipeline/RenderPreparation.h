@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -35,9 +36,11 @@ public:
     void Add(std::span<const DrawKind> a_kinds);
     /// Goes through what waits, one kind at a time, until a_seconds have gone by on the steady clock. The kind under
     /// way is finished, since the driver cannot break off building a program. A lender that waits for a while gives
-    /// the seconds left of its wait: until then no kind is begun that would outlast it, by the longest that one has
-    /// taken, whoever lends the frame, so that the wait is not held up. Not within a held frame.
+    /// the seconds left of its wait, and says when it goes on with EndWait(): until then no kind is begun that would
+    /// outlast the wait, by the longest that one has taken, whoever lends the frame, so that the wait is not held up;
+    /// nor in the frame that its end falls in, before its lender has gone on. Not within a held frame.
     void Work(double a_seconds, double a_secondsLeft = std::numeric_limits<double>::infinity());
+    void EndWait() { m_lenderEnd.reset(); }
     bool IsDone() const { return m_waiting.empty(); }
     /// Lets go of the shaders that something else now holds too: after each frame.
     void LetGoOfShadersInUse();
@@ -53,8 +56,8 @@ private:
     Mesh m_textured{Geometry{.vertices = {{.uv = {1.0f, 1.0f}}}, .indices = {0, 0, 0}}};
     PropertyBlock m_noGlobals;
     std::deque<DrawKind> m_waiting;
-    /// On the steady clock: the end of the wait that last lent its time.
-    double m_lenderEnd = -std::numeric_limits<double>::infinity();
+    /// On the steady clock: the end of the wait that lends its time, until its lender goes on.
+    std::optional<double> m_lenderEnd;
     double m_longestSeconds = 0.0;
     std::map<std::string, Asset<Shader>, std::less<>> m_shaders;
     /// Let go of once nothing waits.

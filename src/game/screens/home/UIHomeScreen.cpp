@@ -42,9 +42,11 @@ void UIHomeScreen::OnWillTransitionIn() {
 }
 
 void UIHomeScreen::OnUpdate() {
-    // A player looks at the menu for a while before a race: time to make ready what the boot had no time for. Hidden,
-    // it goes on living under the race, which has no time to lend.
-    if (IsOpen()) RenderSystem::Current().Prepare(RenderPreparation::k_secondsEachFrame);
+    // A player looks at the menu for a while before a race: time to make ready what the boot had no time for. Only
+    // after a frame that showed nothing new, so that what moves, as the loading bar going or a screen coming in, does
+    // not stutter. Hidden, it goes on living under the race, which has no time to lend.
+    RenderSystem& renderer = RenderSystem::Current();
+    if (IsOpen() && !renderer.GetStatistics().drawn) renderer.Prepare(RenderPreparation::k_secondsEachFrame);
 }
 
 void UIHomeScreen::OnRaceButtonPressed() {
