@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <concepts>
+#include <deque>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -28,6 +29,12 @@ constexpr std::size_t k_letGoToReturn = 4 << 20;
 /// the rest is still being sent; fewer would cost more in handing over than they save. The window's pass is left whole,
 /// since handing it over may also show it.
 constexpr std::size_t k_trianglesToHandOver = 2500;
+/// The parts handed over that may still be being shaded: one shaded while the next is sent. The driver holds each
+/// part's work until it has been shaded, and on a busy machine, whose threads shade slowly, it would otherwise be
+/// handed many more parts than it can shade, and hold them all at once.
+constexpr std::size_t k_partsInFlight = 2;
+/// Nanoseconds; longer than any part takes.
+constexpr GLuint64 k_partTimeout = 1'000'000'000;
 
 void Switch(GLenum a_capability, bool a_on) {
     a_on ? glEnable(a_capability) : glDisable(a_capability);
@@ -169,6 +176,11 @@ void AddTo(Fingerprint& a_print, const std::optional<Rect>& a_scissor, const std
 class GlBackend final : public RenderBackend {
 public:
     GlBackend() { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
+    ~GlBackend() override {
+        for (const GLsync part : m_partsInFlight) glDeleteSync(part);
+    }
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
 
     GraphicsInfo Info() const override { return m_info; }
     bool Supports(const Shader& a_shader) override { return ProgramFor(a_shader, 0, 0).IsLinked(); }
@@ -446,8 +458,18 @@ private:
         if (!m_handsOver) return;
         m_trianglesHeld += a_draw.run.indexCount / 3;
         if (m_trianglesHeld < k_trianglesToHandOver) return;
-        glFlush();
+        HandOver();
         m_trianglesHeld = 0;
+    }
+
+    void HandOver() {
+        if (m_partsInFlight.size() == k_partsInFlight) {
+            glClientWaitSync(m_partsInFlight.front(), 0, k_partTimeout);
+            glDeleteSync(m_partsInFlight.front());
+            m_partsInFlight.pop_front();
+        }
+        m_partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
     }
 
     GLuint SamplerFor(const Sampling& a_sampling) {
@@ -505,6 +527,7 @@ private:
     std::size_t m_kindsBuiltInFrames = 0;
     bool m_handsOver = false;         ///< whether this pass goes to the driver in parts
     std::size_t m_trianglesHeld = 0;  ///< by the driver since it last had a part
+    std::deque<GLsync> m_partsInFlight;
 
     // What the frame has asked for and not yet had. Outside a held frame each call is done at once.
     bool m_holding = false;
