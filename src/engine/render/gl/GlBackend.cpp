@@ -265,6 +265,14 @@ public:
         m_textures.DropOrphans();
         m_programs.DropOrphans();
     }
+    void LetGoOfUnused() override {
+        if (m_holding) return;
+        DropOrphans();
+        const auto unused = [this](const auto& a_twin) { return a_twin.ReadsAgain() && a_twin.usedIn < m_level; };
+        m_meshes.DropIf(unused);
+        m_textures.DropIf(unused);
+        ++m_level;
+    }
 
     void SetPreparing(bool a_preparing) override { m_preparing = a_preparing; }
     std::span<const DrawKind> DrawnKinds() const override { return m_kinds; }
@@ -309,6 +317,7 @@ private:
             twin.Prepare(a_resource);
         }
         if (m_holding) twin.heldIn = m_frame;
+        twin.usedIn = m_level;
         return twin;
     }
     GlTexture& Prepared(const Texture& a_texture) { return Prepared(m_textures, a_texture); }
@@ -533,6 +542,7 @@ private:
     bool m_holding = false;
     bool m_drewHeld = false;
     std::uint64_t m_frame = 0;  ///< counts held frames
+    std::uint64_t m_level = 0;  ///< counts the scenes that have gone
     Fingerprint m_print;
     std::vector<std::variant<HeldPass, HeldDraw>> m_held;
     std::vector<Mat4> m_values;
