@@ -66,8 +66,9 @@ RenderSystem::RenderSystem()
     m_backend = m_hasGraphics ? MakeGlBackend() : std::make_unique<RenderBackend>();
     m_preparation = std::make_unique<RenderPreparation>(*m_backend);
     // A track's scenery is unloaded at the start of the frame in which the next one is read in; without this, the
-    // driver would hold the old one's meshes until that frame's end, beside the new one.
-    Scenes::Current().OnSceneUnloaded.Add(this, [this](const std::string&) { m_backend->DropOrphans(); });
+    // driver would hold the old one's meshes until that frame's end, beside the new one. What the tracks before it
+    // alone drew would stay for good.
+    Scenes::Current().OnSceneUnloaded.Add(this, [this](const std::string&) { m_backend->LetGoOfUnused(); });
 }
 
 void RenderSystem::Add(RenderSource& a_source) {

@@ -21,6 +21,7 @@
 #include "engine/render/renderers/MeshRenderer.h"
 #include "engine/render/renderers/SpriteRenderer.h"
 #include "engine/render/renderers/TrailRenderer.h"
+#include "engine/scene/Scenes.h"
 #include "support/EngineTest.h"
 #include "support/Frames.h"
 
@@ -516,6 +517,32 @@ TEST_F(Drawing, OnceDrawnATextureFromAFileKeepsNoPixelsAndReadsTheFileForThem) {
     EXPECT_TRUE(m_log.Take("Damaged.png")) << "and the damage is found when the pixels are needed";
     WriteAsset("NoPicture.png", "text");
     EXPECT_THROW(Assets::Require<Texture>("NoPicture"), DataError);
+}
+
+TEST_F(Drawing, WhatNothingDrewWhileAWholeSceneCameAndWentIsSentAgainWhenItIsNextDrawn) {
+    WriteAsset("scenes/Level.json", R"({"objects": []})");
+    SceneObject* quads[2] = {};
+    for (const auto& [index, name] : {std::pair{0, "Unseen"}, std::pair{1, "Seen"}}) {
+        WriteAsset(std::string(name) + ".png", TallPng(k_pureRed, k_pureGreen));
+        quads[index] =
+            &Spawn(R"({"MeshRenderer": {"m_mesh": "Quad", "m_material": {"shader": "Sprite", "_MainTex": ")" +
+                   std::string(name) + R"("}}})");
+        quads[index]->GetTransform().SetPosition({index == 0 ? -0.5f : 0.5f, 0, 2});
+    }
+    Step();
+    for (const char* name : {"Unseen", "Seen"})
+        WriteAsset(std::string(name) + ".png", TallPng(k_pureGreen, k_pureGreen));
+    quads[0]->SetActive(false);
+    for (int level = 0; level < 2; ++level) {
+        ASSERT_TRUE(Scenes::Current().Load("Level"));
+        Step();
+        Scenes::Current().UnloadAsync("Level");
+        Step();
+    }
+    quads[0]->SetActive(true);
+    Step();
+    EXPECT_TRUE(WindowShows({0.25f, 0.72f}, k_pureGreen)) << "let go of, and read from its file again";
+    EXPECT_TRUE(WindowShows({0.75f, 0.72f}, k_pureRed)) << "drawn in every scene, and kept";
 }
 
 /// Black and white in one-pixel checks, whose mip maps are all mid-grey.

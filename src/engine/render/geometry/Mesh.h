@@ -86,6 +86,8 @@ public:
 
     /// Where the geometry can be read again once it has been let go of.
     void SetReader(Reader a_reader) { m_reader = std::move(a_reader); }
+    /// Whether it has somewhere to read the geometry again from.
+    bool ReadsAgain() const { return static_cast<bool>(m_reader); }
     /// For the renderer, once it has the geometry: a mesh of more than a_fewest vertices that can read them again frees
     /// its vertices and indices. Its counts, runs and bounds stay. Gives the bytes let go of.
     std::size_t ReleaseGeometry(std::size_t a_fewest) const;

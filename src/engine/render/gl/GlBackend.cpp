@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <bit>
 #include <concepts>
+#include <deque>
 #include <map>
 #include <unordered_set>
 #include <utility>
@@ -28,6 +29,12 @@ constexpr std::size_t k_letGoToReturn = 4 << 20;
 /// the rest is still being sent; fewer would cost more in handing over than they save. The window's pass is left whole,
 /// since handing it over may also show it.
 constexpr std::size_t k_trianglesToHandOver = 2500;
+/// The parts handed over that may still be being shaded: one shaded while the next is sent. The driver holds each
+/// part's work until it has been shaded, and on a busy machine, whose threads shade slowly, it would otherwise be
+/// handed many more parts than it can shade, and hold them all at once.
+constexpr std::size_t k_partsInFlight = 2;
+/// Nanoseconds; longer than any part takes.
+constexpr GLuint64 k_partTimeout = 1'000'000'000;
 
 void Switch(GLenum a_capability, bool a_on) {
     a_on ? glEnable(a_capability) : glDisable(a_capability);
@@ -169,6 +176,11 @@ void AddTo(Fingerprint& a_print, const std::optional<Rect>& a_scissor, const std
 class GlBackend final : public RenderBackend {
 public:
     GlBackend() { glPixelStorei(GL_UNPACK_ALIGNMENT, 1); }
+    ~GlBackend() override {
+        for (const GLsync part : m_partsInFlight) glDeleteSync(part);
+    }
+    GlBackend(const GlBackend&) = delete;
+    GlBackend& operator=(const GlBackend&) = delete;
 
     GraphicsInfo Info() const override { return m_info; }
     bool Supports(const Shader& a_shader) override { return ProgramFor(a_shader, 0, 0).IsLinked(); }
@@ -253,6 +265,14 @@ public:
         m_textures.DropOrphans();
         m_programs.DropOrphans();
     }
+    void LetGoOfUnused() override {
+        if (m_holding) return;
+        DropOrphans();
+        const auto unused = [this](const auto& a_twin) { return a_twin.ReadsAgain() && a_twin.usedIn < m_level; };
+        m_meshes.DropIf(unused);
+        m_textures.DropIf(unused);
+        ++m_level;
+    }
 
     void SetPreparing(bool a_preparing) override { m_preparing = a_preparing; }
     std::span<const DrawKind> DrawnKinds() const override { return m_kinds; }
@@ -297,6 +317,7 @@ private:
             twin.Prepare(a_resource);
         }
         if (m_holding) twin.heldIn = m_frame;
+        twin.usedIn = m_level;
         return twin;
     }
     GlTexture& Prepared(const Texture& a_texture) { return Prepared(m_textures, a_texture); }
@@ -446,8 +467,18 @@ private:
         if (!m_handsOver) return;
         m_trianglesHeld += a_draw.run.indexCount / 3;
         if (m_trianglesHeld < k_trianglesToHandOver) return;
-        glFlush();
+        HandOver();
         m_trianglesHeld = 0;
+    }
+
+    void HandOver() {
+        if (m_partsInFlight.size() == k_partsInFlight) {
+            glClientWaitSync(m_partsInFlight.front(), 0, k_partTimeout);
+            glDeleteSync(m_partsInFlight.front());
+            m_partsInFlight.pop_front();
+        }
+        m_partsInFlight.push_back(glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
+        glFlush();
     }
 
     GLuint SamplerFor(const Sampling& a_sampling) {
@@ -505,11 +536,13 @@ private:
     std::size_t m_kindsBuiltInFrames = 0;
     bool m_handsOver = false;         ///< whether this pass goes to the driver in parts
     std::size_t m_trianglesHeld = 0;  ///< by the driver since it last had a part
+    std::deque<GLsync> m_partsInFlight;
 
     // What the frame has asked for and not yet had. Outside a held frame each call is done at once.
     bool m_holding = false;
     bool m_drewHeld = false;
     std::uint64_t m_frame = 0;  ///< counts held frames
+    std::uint64_t m_level = 0;  ///< counts the scenes that have gone
     Fingerprint m_print;
     std::vector<std::variant<HeldPass, HeldDraw>> m_held;
     std::vector<Mat4> m_values;

@@ -71,6 +71,7 @@ std::size_t GlMesh::Prepare(const Mesh& a_mesh) {
     glBindVertexArray(m_layout.Get());
     Upload(a_mesh.Get());
     m_version = a_mesh.Version();
+    m_readsAgain = a_mesh.ReadsAgain();
     // One small enough to be joined with others keeps its geometry, which joining reads every frame.
     return a_mesh.ReleaseGeometry(Batcher::k_maxJoinedVertices);
 }

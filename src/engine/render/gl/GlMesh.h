@@ -13,9 +13,13 @@ public:
     void Draw(Submesh a_run);
     /// Whether its vertices carry texture coordinates, as it was last prepared.
     bool IsTextured() const { return m_textured; }
+    /// Whether the mesh can give its geometry again, from its file, as it was last prepared.
+    bool ReadsAgain() const { return m_readsAgain; }
 
     /// The number of the held frame that last drew it; see GlBackend.
     std::uint64_t heldIn = 0;
+    /// How many scenes had gone when it was last drawn; see GlBackend.
+    std::uint64_t usedIn = 0;
 
 private:
     void Upload(const Geometry& a_geometry);
@@ -25,4 +29,5 @@ private:
     GlName m_indices{GlName::Kind::Buffer};
     std::uint32_t m_version = 0;
     bool m_textured = true;  ///< whether the buffer holds the texture coordinates
+    bool m_readsAgain = false;
 };

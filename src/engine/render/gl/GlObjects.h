@@ -39,6 +39,11 @@ public:
                         .IsAlive();
         });
     }
+    /// The next use of a resource whose twin was dropped makes it afresh.
+    template <class Pick>
+    void DropIf(const Pick& a_pick) {
+        std::erase_if(m_twins, [&a_pick](const auto& a_entry) { return a_pick(a_entry.second); });
+    }
 
 private:
     std::unordered_map<std::uint64_t, Twin> m_twins;

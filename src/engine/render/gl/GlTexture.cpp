@@ -168,6 +168,7 @@ void GlTexture::Upload(const Texture& a_texture) {
     m_mipMapsStale = !mipMaps;
     m_levels = mipMaps;
     m_gray = false;
+    m_readsAgain = a_texture.ReadsAgain();
     // Room set aside for good cannot be set aside again.
     if (std::exchange(m_stored, false)) m_texture.Reset();
     if (a_texture.ReadsBands()) {

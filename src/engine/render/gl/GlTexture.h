@@ -23,9 +23,13 @@ public:
     /// Kept as one channel.
     bool IsGray() const { return m_gray; }
     bool HasLevels() const { return m_levels; }
+    /// Whether the texture can give its pictures again, from their file, as it was last prepared.
+    bool ReadsAgain() const { return m_readsAgain; }
 
     /// The number of the held frame that last drew with it; see GlBackend.
     std::uint64_t heldIn = 0;
+    /// How many scenes had gone when it was last drawn; see GlBackend.
+    std::uint64_t usedIn = 0;
 
 private:
     void Upload(const Texture& a_texture);
@@ -48,4 +52,5 @@ private:
     bool m_stored = false;  ///< whether the texture's room was set aside once for all its levels
     bool m_gray = false;
     bool m_levels = false;
+    bool m_readsAgain = false;
 };

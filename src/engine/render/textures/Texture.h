@@ -53,6 +53,8 @@ public:
     std::span<const Bitmap> Faces() const;
     /// For the renderer: whether the pixels, which are not held, can be read a band at a time instead.
     bool ReadsBands() const { return m_bandReader && !m_held && !m_unreadable; }
+    /// Whether the pixels come from a file, which can give them again whenever they are asked for.
+    bool ReadsAgain() const { return static_cast<bool>(m_reader); }
     /// Gives the rows to a_band as ReadBands says, holding none of them; a file that can no longer be read is logged,
     /// and gives fewer rows than the texture has, or none.
     void ReadBands(int a_bandRows, const PngBands::Band& a_band) const;
