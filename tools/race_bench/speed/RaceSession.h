@@ -25,9 +25,10 @@ public:
     /// stands beside them.
     enum class Foot { Careful, Flat };
 
-    /// From the track's intro, through the race, to the results screen. The race begins once the intro is dismissed;
-    /// the watch runs after each of its frames. A fresh player's first spin-out brings the lesson that rewinds it,
-    /// which the player takes before driving on.
+    /// From the track's intro, through the race, to the results screen. The race begins in the frame that dismisses
+    /// the intro; a_begin runs before that frame (after each of the intro's, drawn to the end), and the watch after
+    /// each of the race's frames. A fresh player's first spin-out brings the lesson that rewinds it, which the player
+    /// takes before driving on.
     void Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch);
 
 private:
