@@ -46,7 +46,11 @@ void WaitForTheFrame() {
 RaceSession::RaceSession(const HeadlessHost::Options& a_options, DeviceQuality::Quality a_tier)
     : m_player(a_options, k_bootScene, m_errors) {
     RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
-    DeviceQuality::SetQuality(a_tier);
+    if (a_tier != DeviceQuality::GetQuality()) {
+        DeviceQuality::SetQuality(a_tier);
+        // A device on that tier makes its races' kinds of draw ready in the boot's waits, which are over.
+        m_player.WaitUntil([] { return RenderSystem::Current().Preparation().IsDone(); }, "the tier's kinds of draw");
+    }
     // As a player sees it before choosing a race, so that loading a track does not count what the menus set up.
     DrawAFrame();
 }

@@ -7,7 +7,8 @@
 #include "race/session/RaceManager.h"
 
 /// The real game on playtest's hands, past the terms to the home screen on a tier (High unless told), racing practice
-/// laps on one track after another as a player would.
+/// laps on one track after another as a player would. On a tier other than the one that the device picked, it waits
+/// there until the kinds of draw of that tier's races are ready, as the boot of a device on it would have made them.
 class RaceSession {
 public:
     static constexpr IVec2 k_size{1280, 720};
