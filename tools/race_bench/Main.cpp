@@ -150,7 +150,8 @@ constexpr const char* k_usage =
            boot and the menus drew, on the High tier or the one named: a careful lap, then one flat out against its
            ghost. That is what the boot of a device on that tier makes ready, from
            assets/render/RaceDrawKinds/TIER.json; it says how many kinds there are, and how many of them the races
-           still built at their first draw, none once that list covers them
+           still built at their first draw: the first races none once that list covers them, the second, which read
+           their track's shaders again, what the driver builds anew
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.
 )";

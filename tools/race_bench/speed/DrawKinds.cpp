@@ -29,7 +29,7 @@ void Race(RaceSession& a_session, const TrackReference& a_track, RaceSession::Fo
 
 bool ListDrawKinds(std::ostream& a_out, std::ostream& a_report, const KindsRun& a_run) {
     std::vector<DrawKind> kinds;
-    std::size_t built = 0;
+    std::size_t builtFirst = 0, builtLater = 0;
     const auto tracks = Assets::Require<RaceTrackList>("catalogues/Tracks");
     for (const auto& setup : tracks->RaceTrackSetups()) {
         if (!a_run.tracks.empty() && std::ranges::find(a_run.tracks, setup.TrackID()) == a_run.tracks.end()) continue;
@@ -40,14 +40,21 @@ bool ListDrawKinds(std::ostream& a_out, std::ostream& a_report, const KindsRun& 
         session.GetPlayer().WaitUntil([&] { return renderer.Preparation().IsDone(); }, "the kinds made ready");
         const std::size_t before = renderer.Backend().DrawnKinds().size();
         const std::size_t builtBefore = renderer.Backend().KindsBuiltInFrames();
-        for (const RaceSession::Foot foot : k_laps) Race(session, setup.RaceTrackRef(), foot);
-        built += renderer.Backend().KindsBuiltInFrames() - builtBefore;
+        Race(session, setup.RaceTrackRef(), k_laps[0]);
+        const std::size_t builtByFirst = renderer.Backend().KindsBuiltInFrames();
+        Race(session, setup.RaceTrackRef(), k_laps[1]);
+        builtFirst += builtByFirst - builtBefore;
+        builtLater += renderer.Backend().KindsBuiltInFrames() - builtByFirst;
         for (const DrawKind& kind : renderer.Backend().DrawnKinds().subspan(before)) {
             if (std::ranges::find(kinds, kind) == kinds.end()) kinds.push_back(kind);
         }
     }
     a_out << ToJson(kinds).Dump(2) << '\n';
-    a_report << Format("{0} kinds of draw on the {1} tier; its races built {2} of them at their first draw\n",
-                       kinds.size(), a_run.tier, built);
+    // The track read in again for the second race reads its shaders again too, which the driver builds anew; from its
+    // own cache on disk, unless that is off.
+    a_report << Format(
+        "{0} kinds of draw on the {1} tier; the first races built {2} of them at their first draw, the second races "
+        "{3}\n",
+        kinds.size(), a_run.tier, builtFirst, builtLater);
     return true;
 }

@@ -23,7 +23,7 @@ bool MeasureMemory(std::ostream& a_out, const MemoryRun& a_run);
 /// race_bench kinds: the kinds of draw that races on each track (or on those named) draw beyond what the boot and the
 /// menus drew, on one tier, as JSON for the boot of a device on that tier to make ready: a careful lap, then one flat
 /// out against its ghost. Reports how many kinds there are, and how many of them the races still built at their first
-/// draw, which is none once the list that the boot made ready covers them.
+/// draw: the first races none, once the list that the boot made ready covers them.
 struct KindsRun {
     DeviceQuality::Quality tier = DeviceQuality::Quality::High;
     std::vector<std::string> tracks;  ///< by id; all when empty
