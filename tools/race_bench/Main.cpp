@@ -100,17 +100,28 @@ void SayCacheAfter(std::vector<std::string>& a_words) {
                          : "Warm: the driver's shader cache is on, and holds what earlier runs built\n\n");
 }
 
-bool MeasureFrames(std::vector<std::string> a_tracks) {
+/// Takes --tier TIER out of the words. False when it names no tier.
+bool TakeTier(std::vector<std::string>& a_words, DeviceQuality::Quality& a_tier) {
+    const auto option = std::ranges::find(a_words, k_tierOption);
+    if (option == a_words.end()) return true;
+    const auto tier = option + 1 == a_words.end() ? std::nullopt : ParseEnum<DeviceQuality::Quality>(*(option + 1));
+    if (!tier) return false;
+    a_tier = *tier;
+    a_words.erase(option, option + 2);
+    return true;
+}
+
+bool MeasureFrames(std::vector<std::string> a_tracks, DeviceQuality::Quality a_tier) {
     SayCacheAfter(a_tracks);
-    FrameBench bench(std::cout);
+    FrameBench bench(std::cout, a_tier);
     bool met = bench.SurveyTracks(a_tracks);
     for (const FrameBench::Survey& track : bench.HeaviestOfEachBiome()) met &= bench.RaceEveryFrame(track);
     return met;
 }
 
 constexpr const char* k_usage =
-    R"(usage: race_bench [balance | frames [--cold] [TRACK...] | launch [--cold] |
-                   memory [--window] [--tier TIER] [RACES] | idle | kinds [TRACK...]]
+    R"(usage: race_bench [balance | frames [--cold] [--tier TIER] [TRACK...] | launch [--cold] |
+                   memory [--window] [--tier TIER] [RACES] | idle | kinds [--tier TIER] [TRACK...]]
   (none)   times a frame's batch of car steps on every track; fails over 4 ms or on any allocation
   balance  prints how tracks, cars, drivers and events compare; fails when a rule of the balance is broken
   frames   races a careful practice lap on each track (or only those named by id, as CloverRun) with one frame
@@ -118,7 +129,8 @@ constexpr const char* k_usage =
            scenery on screen), game logic a frame (by the clock, and by the main thread's
            processor time, which a busy machine does not stretch) and what it puts in view; then races the
            heaviest of each biome flat out, so that the car spins out in the sharp corners and into the props
-           beside them, with every frame drawn at 1280x720 on the High tier, uncapped, and prints the
+           beside them, with every frame drawn at 1280x720 on the High tier (or the one named), uncapped, from the
+           frame that takes the tap on RACE and starts the countdown, and prints the
            median, 99th percentile and worst frame beside the floor of the same run (a clear and one full-screen
            quad), the processor time a frame takes on the main thread and on all threads (the renderer's too), and
            the frames at the start, the first smoke, the first prop and the finish. Targets:
@@ -134,23 +146,24 @@ constexpr const char* k_usage =
            xvfb-run), as a player plays; on the High tier, or the one named (Low, Medium, High, VeryHigh)
   idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
            practice race paused from its menu) and minimised; targets under 10% and under 5%
-  kinds    prints, as JSON, the kinds of draw that a flat-out lap of each track (or of those named) draws beyond
-           what the boot and the menus drew: what the boot makes ready, from assets/render/RaceDrawKinds.json
+  kinds    prints, as JSON, the kinds of draw that races on each track (or on those named) draw beyond what the
+           boot and the menus drew, on the High tier or the one named: a careful lap, then one flat out against its
+           ghost. That is what the boot of a device on that tier makes ready, from
+           assets/render/RaceDrawKinds/TIER.json; it says how many kinds there are, and how many of them the races
+           still built at their first draw: the first races none once that list covers them, the second, which read
+           their track's shaders again, what the driver builds anew
 Every measure but balance fails when it misses a target. Timings run on SDL_VIDEODRIVER=offscreen, which uses the
 software renderer here: run them niced and one at a time on a busy machine, and repeat them.
 )";
 
 /// Null when the words make no memory command: [--window] [--tier TIER] [RACES].
-std::function<bool()> MemoryCommandOf(const std::vector<std::string>& a_words) {
+std::function<bool()> MemoryCommandOf(std::vector<std::string> a_words) {
     MemoryRun run;
+    if (!TakeTier(a_words, run.tier)) return {};
     std::optional<int> races;
     for (auto word = a_words.begin(); word != a_words.end(); ++word) {
         if (*word == k_windowOption) {
             run.window = true;
-        } else if (*word == k_tierOption && word + 1 != a_words.end()) {
-            const auto tier = ParseEnum<DeviceQuality::Quality>(*++word);
-            if (!tier) return {};
-            run.tier = *tier;
         } else if (!races) {
             races = ParseNumber<int>(*word);
             if (!races || *races < 1) return {};
@@ -167,9 +180,18 @@ std::function<bool()> CommandOf(std::span<char*> a_words) {
     if (a_words.empty()) return MeasureAllTracks;
     const std::string_view name = a_words[0];
     const std::vector<std::string> rest(a_words.begin() + 1, a_words.end());
-    if (name == "frames") return [rest] { return MeasureFrames(rest); };
+    if (name == "frames") {
+        std::vector<std::string> tracks = rest;
+        DeviceQuality::Quality tier = DeviceQuality::Quality::High;
+        if (!TakeTier(tracks, tier)) return {};
+        return [tracks, tier] { return MeasureFrames(tracks, tier); };
+    }
     if (name == "memory") return MemoryCommandOf(rest);
-    if (name == "kinds") return [rest] { return ListDrawKinds(std::cout, rest); };
+    if (name == "kinds") {
+        KindsRun run{.tracks = rest};
+        if (!TakeTier(run.tracks, run.tier)) return {};
+        return [run] { return ListDrawKinds(std::cout, std::cerr, run); };
+    }
     if (name == "launch" && rest.size() == 1 && rest[0] == k_coldOption) {
         return [words = std::vector(rest)]() mutable {
             SayCacheAfter(words);

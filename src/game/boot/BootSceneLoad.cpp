@@ -30,9 +30,6 @@ constexpr float k_servicesProgress = 0.4f;
 constexpr float k_mainSceneShare = 0.5f;
 constexpr float k_gapClosedEachFrame = 0.1f;
 
-/// What a race draws beyond the menus; race_bench kinds lists it.
-constexpr const char* k_raceDrawKinds = "render/RaceDrawKinds";
-
 // Seconds.
 constexpr float k_consentTestInterval = 0.5f;
 
@@ -131,9 +128,9 @@ Routine BootSceneLoad::WaitForDependencyCheck() {
 void BootSceneLoad::StartServices() {
     KelvoAnalytics::Create();
     KelvoSocial::Create();
+    // Also has the kinds of draw of the chosen tier's races made ready in the boot's waits and the home screen's idle
+    // frames, so that the first race does not build them.
     DeviceQuality::Create();
-    // Drawn in the boot's waits and the home screen's idle frames, so that the first race does not build them.
-    RenderSystem::Current().Preparation().Add(*Assets::Require<std::vector<DrawKind>>(k_raceDrawKinds));
     UserDetails::SetId(KelvoCore::VendorIdentifier());
     KelvoAnalytics::StartSession();
 }

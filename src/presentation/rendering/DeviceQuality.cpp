@@ -4,6 +4,8 @@
 #include "engine/host/Device.h"
 #include "engine/host/Host.h"
 #include "engine/render/QualityLevels.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Assets.h"
 #include "engine/scene/World.h"
 #include "foundation/core/KelvoCore.h"
 
@@ -38,6 +40,7 @@ void DeviceQuality::Create() {
         "{2}x{3}",
         self.m_device_power_index, self.m_quality, self.m_full_screen_width, self.m_full_screen_height);
     ApplyQuality();
+    MakeRaceDrawKindsReady();
 }
 
 void DeviceQuality::ApplyQuality() {
@@ -58,8 +61,19 @@ void DeviceQuality::ApplyQuality() {
 }
 
 void DeviceQuality::SetQuality(Quality a_quality) {
+    const bool changed = a_quality != GetQuality();
     Get().m_quality = a_quality;
     ApplyQuality();
+    if (changed) MakeRaceDrawKindsReady();
+}
+
+std::string DeviceQuality::RaceDrawKinds(Quality a_quality) {
+    return "render/RaceDrawKinds/" + EnumName(a_quality);
+}
+
+void DeviceQuality::MakeRaceDrawKindsReady() {
+    // Each tier draws into targets of its own size and samples, and one device only ever draws on one.
+    RenderSystem::Current().Preparation().Add(*Assets::Require<std::vector<DrawKind>>(RaceDrawKinds(GetQuality())));
 }
 
 void DeviceQuality::ApplyVSyncSettings() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/data/Enum.h"
 #include "engine/core/math/Math.h"
 #include "engine/scene/Routine.h"
@@ -11,11 +13,15 @@ public:
     NESTED_ENUM(Quality, Low, Medium, High, VeryHigh);
     NESTED_ENUM(ResolutionScale, Full = 1, ThreeQuarters, Half, Quarter);
 
-    /// Notes the screen's size, then chooses the tier and applies it.
+    /// Notes the screen's size, then chooses the tier, applies it and has the renderer make ready the kinds of draw
+    /// that races on it draw beyond the menus (see RenderPreparation).
     static void Create();
     static void ApplyQuality();
-    /// Puts the device on another tier, as a tester compares them.
+    /// Puts the device on another tier, as a tester compares them, and has the kinds of draw of a new tier's races made
+    /// ready too.
     static void SetQuality(Quality a_quality);
+    /// What races on the tier draw beyond the menus; race_bench kinds lists it.
+    static std::string RaceDrawKinds(Quality a_quality);
     static void ApplyVSyncSettings();
 
     static Quality GetQuality() { return Get().m_quality; }
@@ -45,6 +51,7 @@ public:
 
 private:
     static DeviceQuality& Get();
+    static void MakeRaceDrawKindsReady();
     static IVec2 FullScreenSize();
     static IVec2 ActiveScreenSize();
 

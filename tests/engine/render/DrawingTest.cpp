@@ -157,6 +157,18 @@ TEST_F(Drawing, WhatIsPreparedAheadIsWhatAFrameWouldDraw) {
     EXPECT_EQ(renderer.Backend().KindsBuiltInFrames(), 0u) << "the frame drew only what was made ready";
 }
 
+TEST_F(Drawing, AThingsFirstFrameDrawsNoMoreThanItsLaterOnes) {
+    // One in view, and one behind the camera that no frame draws.
+    AddQuad({0, 0, 2}, "Scenery", "#FF0000");
+    AddQuad({0, 0, -2}, "Sprite", "#00FF00");
+    const auto drawCalls = [this] {
+        Step();
+        return RenderSystem::Current().GetStatistics().drawCalls;
+    };
+    const int first = drawCalls();
+    EXPECT_EQ(first, drawCalls()) << "its programs are made ready ahead, not by drawing it twice";
+}
+
 TEST_F(Drawing, APreparedShaderStaysLoadedUntilItsMaterialsHoldItAndThenGoesWithThem) {
     RenderSystem& renderer = RenderSystem::Current();
     const DrawKind kind{.shader = "Water", .window = false, .depthBits = 24};
@@ -672,8 +684,8 @@ protected:
 };
 
 TEST_F(StillFrames, AFrameThatDrawsWhatIsShownSendsNothingAndTheWindowKeepsItsPicture) {
-    Step(2);
-    ASSERT_TRUE(Drew()) << "a new object settles in its first frame";
+    Step();
+    ASSERT_TRUE(Drew()) << "the first frame";
     const int presents = m_host.Presents();
     for (int frame = 0; frame < 3; ++frame) {
         Step();
@@ -703,8 +715,7 @@ TEST_F(StillFrames, EachChangeToThePictureDrawsAtOnceAndThenRests) {
         Step();
         EXPECT_TRUE(Drew()) << name;
         EXPECT_EQ(m_host.Presents(), presents + 1) << name;
-        // A newcomer's first frame also warms its shaders up with an empty draw.
-        Step(2);
+        Step();
         EXPECT_FALSE(Drew()) << "after " << name;
     }
 }

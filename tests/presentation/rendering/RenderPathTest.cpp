@@ -1,3 +1,5 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Assets.h"
 #include "presentation/rendering/CameraSettings.h"
 #include "presentation/rendering/Tiers.h"
 #include "support/EngineTest.h"
@@ -101,4 +103,20 @@ TEST_F(DeviceTiers, SoftwareRenderersDrawAtTheMediumTier) {
         DeviceQuality::Create();
         EXPECT_EQ(DeviceQuality::GetQuality(), tier) << chip;
     }
+}
+
+TEST_F(DeviceTiers, EachTierHasTheKindsOfDrawOfItsOwnRacesMadeReady) {
+    for (const auto tier : {DeviceQuality::Quality::Low, DeviceQuality::Quality::Medium, DeviceQuality::Quality::High,
+                            DeviceQuality::Quality::VeryHigh}) {
+        EXPECT_FALSE(Assets::Require<std::vector<DrawKind>>(DeviceQuality::RaceDrawKinds(tier))->empty())
+            << EnumName(tier);
+    }
+    DeviceQuality::Create();
+    RenderPreparation& preparation = RenderSystem::Current().Preparation();
+    EXPECT_FALSE(preparation.IsDone()) << "the tier chosen at start-up";
+    while (!preparation.IsDone()) preparation.Work(1.0);
+    DeviceQuality::SetQuality(DeviceQuality::GetQuality());
+    EXPECT_TRUE(preparation.IsDone()) << "the same tier again";
+    DeviceQuality::SetQuality(DeviceQuality::Quality::VeryHigh);
+    EXPECT_FALSE(preparation.IsDone()) << "another tier";
 }

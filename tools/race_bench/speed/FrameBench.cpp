@@ -112,8 +112,8 @@ private:
 }  // namespace
 
 bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
-    m_out << Format("Survey: a careful practice lap of each track, one frame in {0} drawn at {1}x{2}\n", k_surveyStride,
-                    RaceSession::k_size.x, RaceSession::k_size.y);
+    m_out << Format("Survey: a careful practice lap of each track, one frame in {0} drawn at {1}x{2} on the {3} tier\n",
+                    k_surveyStride, RaceSession::k_size.x, RaceSession::k_size.y, m_tier);
     m_out << "track            biome          load s  logic ms: median    p99   worst  thread ms: median    p99   worst"
              "  triangles  draw calls\n";
     bool met = true;
@@ -121,7 +121,7 @@ bool FrameBench::SurveyTracks(const std::vector<std::string>& a_only) {
     for (const auto& setup : tracks->RaceTrackSetups()) {
         if (!a_only.empty() && std::ranges::find(a_only, setup.TrackID()) == a_only.end()) continue;
         Survey survey{.id = setup.TrackID(), .address = setup.RaceTrackRef()};
-        RaceSession session({.size = RaceSession::k_size, .graphics = true});
+        RaceSession session({.size = RaceSession::k_size, .graphics = true}, m_tier);
         survey.loadSeconds = session.Load(survey.address);
         survey.biome = RaceSession::Race().CurrentTrack()->BiomeType();
 
@@ -187,7 +187,7 @@ std::vector<FrameBench::Survey> FrameBench::HeaviestOfEachBiome() const {
 }
 
 bool FrameBench::RaceEveryFrame(const Survey& a_track) {
-    RaceSession session({.size = RaceSession::k_size, .graphics = true});
+    RaceSession session({.size = RaceSession::k_size, .graphics = true}, m_tier);
     RenderSystem& renderer = RenderSystem::Current();
     const std::size_t builtBefore = renderer.Backend().KindsBuiltInFrames();
     const bool prepared = renderer.Preparation().IsDone();

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "presentation/rendering/DeviceQuality.h"
 #include "race/track/RaceTrackList.h"
 #include "race/track/TrackBiomeType.h"
 #include "race_bench/speed/FrameTimes.h"
 
-/// race_bench frames: races the heaviest track of each biome at 1280x720 on the High tier, drawing every frame with no
+/// race_bench frames: races the heaviest track of each biome at 1280x720 on a tier, drawing every frame with no
 /// cap, and sets its frame times beside the floor that the same run measures: a clear and one full-screen quad. That
 /// lap is driven flat out, so that it meets the smoke of a spin-out and the props that a spun car slides into.
 class FrameBench {
@@ -27,7 +28,7 @@ public:
 
     static constexpr int k_surveyStride = 15;
 
-    explicit FrameBench(std::ostream& a_out) : m_out(a_out) {}
+    FrameBench(std::ostream& a_out, DeviceQuality::Quality a_tier) : m_out(a_out), m_tier(a_tier) {}
 
     /// Every track of the catalogue, or only those named. True when each loads in time and its logic fits a frame.
     bool SurveyTracks(const std::vector<std::string>& a_only);
@@ -38,5 +39,6 @@ public:
 
 private:
     std::ostream& m_out;
+    DeviceQuality::Quality m_tier;
     std::vector<Survey> m_surveys;
 };

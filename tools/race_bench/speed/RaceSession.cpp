@@ -46,7 +46,11 @@ void WaitForTheFrame() {
 RaceSession::RaceSession(const HeadlessHost::Options& a_options, DeviceQuality::Quality a_tier)
     : m_player(a_options, k_bootScene, m_errors) {
     RunScript(m_player, {"until BEFORE YOU RACE", "tap ACCEPT", "until HomeScreen"});
-    DeviceQuality::SetQuality(a_tier);
+    if (a_tier != DeviceQuality::GetQuality()) {
+        DeviceQuality::SetQuality(a_tier);
+        // A device on that tier makes its races' kinds of draw ready in the boot's waits, which are over.
+        m_player.WaitUntil([] { return RenderSystem::Current().Preparation().IsDone(); }, "the tier's kinds of draw");
+    }
     // As a player sees it before choosing a race, so that loading a track does not count what the menus set up.
     DrawAFrame();
 }
@@ -79,9 +83,16 @@ void RaceSession::DrawAFrame() {
 }
 
 void RaceSession::Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch) {
-    RunScript(m_player, {"until StageIntroPopup", "tap RACE"});
-    if (a_begin) a_begin();
-    m_player.SetFrameWatch(std::move(a_watch));
+    RunScript(m_player, {"until StageIntroPopup"});
+    // The frame that takes the tap on RACE starts the countdown and draws its first picture, so it is the race's first
+    // frame; what the intro still had the driver draw is waited for before it, so that it counts only its own.
+    m_player.SetFrameWatch([&a_begin, watch = std::move(a_watch), begun = false]() mutable {
+        begun = begun || Race().CurrentState() != RaceState::Idle;
+        if (begun) return watch();
+        WaitForTheFrame();
+        if (a_begin) a_begin();
+    });
+    RunScript(m_player, {"tap RACE"});
     const auto foot = [a_foot] { return a_foot == Foot::Flat ? ThrottlePolicy::FlatOut() : ThrottlePolicy::Careful(); };
     DriveToTheFinish(m_player, foot());
     if (!Race().PlayerCar()->IsFinished()) {

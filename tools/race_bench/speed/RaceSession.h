@@ -7,7 +7,8 @@
 #include "race/session/RaceManager.h"
 
 /// The real game on playtest's hands, past the terms to the home screen on a tier (High unless told), racing practice
-/// laps on one track after another as a player would.
+/// laps on one track after another as a player would. On a tier other than the one that the device picked, it waits
+/// there until the kinds of draw of that tier's races are ready, as the boot of a device on it would have made them.
 class RaceSession {
 public:
     static constexpr IVec2 k_size{1280, 720};
@@ -25,9 +26,10 @@ public:
     /// stands beside them.
     enum class Foot { Careful, Flat };
 
-    /// From the track's intro, through the race, to the results screen. The race begins once the intro is dismissed;
-    /// the watch runs after each of its frames. A fresh player's first spin-out brings the lesson that rewinds it,
-    /// which the player takes before driving on.
+    /// From the track's intro, through the race, to the results screen. The race begins in the frame that dismisses
+    /// the intro; a_begin runs before that frame (after each of the intro's, drawn to the end), and the watch after
+    /// each of the race's frames. A fresh player's first spin-out brings the lesson that rewinds it, which the player
+    /// takes before driving on.
     void Drive(Foot a_foot, const std::function<void()>& a_begin, std::function<void()> a_watch);
 
 private:

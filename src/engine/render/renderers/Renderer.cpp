@@ -10,7 +10,6 @@ namespace {
 
 /// What all renderers of a world share.
 struct Stock {
-    Mesh nothing{Geometry{.vertices = {{}}, .indices = {0, 0, 0}}};
     PropertyBlock unshadowed;
 
     Stock() { unshadowed.SetFloat("_IgnoreShadows", 1.0f); }
@@ -70,7 +69,6 @@ void Renderer::AddSubmeshes(const Mesh& a_mesh, DrawItem a_item, DrawList& a_lis
 
 void Renderer::Submit(Camera& a_camera, DrawList& a_list) {
     if (!a_camera.CullingMask().Contains(Object().Layer())) return;
-    if (!std::exchange(m_warm, true)) AddWarmUpItems(a_list);
     const Bounds bounds = WorldBounds();
     if (!a_camera.GetFrustum().Touches(bounds)) return;
     const Transform& eye = a_camera.GetTransform();
@@ -84,9 +82,4 @@ void Renderer::Submit(Camera& a_camera, DrawList& a_list) {
               .sortingOrder = m_sortingOrder,
               .distance = glm::dot(bounds.Center() - eye.Position(), eye.Forward())},
              a_list);
-}
-
-/// Drawing nothing makes the driver compile the shaders now, and not in mid-race when this first comes into view.
-void Renderer::AddWarmUpItems(DrawList& a_list) {
-    AddSubmeshes(World::Service<Stock>().nothing, {}, a_list);
 }

@@ -45,7 +45,6 @@ protected:
 
 private:
     void Submit(Camera& a_camera, DrawList& a_list) final;
-    void AddWarmUpItems(DrawList& a_list);
 
     std::vector<Asset<Material>> m_materials;
     Asset<Material> m_material;  ///< only while being read
@@ -54,6 +53,5 @@ private:
     float m_drawDistance = 0.0f;  ///< metres from a camera beyond which it is left out; 0 for no limit
 
     bool m_ownsMaterials = false;
-    bool m_warm = false;
     Multicast<Camera&> m_willRender;
 };
