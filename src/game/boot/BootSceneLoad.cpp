@@ -64,6 +64,11 @@ void BootSceneLoad::OnCreate() {
     StartRoutine(Boot());
 }
 
+void BootSceneLoad::OnDestroy() {
+    // Gone within a wait, as when the game quits: what it lent is the home screen's again.
+    if (auto* renderer = World::FindService<RenderSystem>(); renderer && m_pauseEnd) renderer->Preparation().EndWait();
+}
+
 void BootSceneLoad::OnUpdate() {
     UpdateLoadingBar();
     m_bootTime += Time::UnscaledDelta();

@@ -27,6 +27,7 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+    void OnDestroy() override;
     void UpdateLoadingBar();
 
     Routine Boot();

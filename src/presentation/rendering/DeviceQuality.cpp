@@ -72,8 +72,9 @@ std::string DeviceQuality::RaceDrawKinds(Quality a_quality) {
 }
 
 void DeviceQuality::MakeRaceDrawKindsReady() {
-    // Each tier draws into targets of its own size and samples, and one device only ever draws on one.
-    RenderSystem::Current().Preparation().Add(*Assets::Require<std::vector<DrawKind>>(RaceDrawKinds(GetQuality())));
+    // Each tier draws into targets of its own samples, and one device only ever draws on one: what another tier
+    // still had waiting would never be drawn.
+    RenderSystem::Current().Preparation().Replace(*Assets::Require<std::vector<DrawKind>>(RaceDrawKinds(GetQuality())));
 }
 
 void DeviceQuality::ApplyVSyncSettings() {

@@ -117,6 +117,10 @@ TEST_F(DeviceTiers, EachTierHasTheKindsOfDrawOfItsOwnRacesMadeReady) {
     while (!preparation.IsDone()) preparation.Work(1.0);
     DeviceQuality::SetQuality(DeviceQuality::GetQuality());
     EXPECT_TRUE(preparation.IsDone()) << "the same tier again";
+    DeviceQuality::SetQuality(DeviceQuality::Quality::Low);
     DeviceQuality::SetQuality(DeviceQuality::Quality::VeryHigh);
-    EXPECT_FALSE(preparation.IsDone()) << "another tier";
+    EXPECT_EQ(
+        preparation.Waiting(),
+        Assets::Require<std::vector<DrawKind>>(DeviceQuality::RaceDrawKinds(DeviceQuality::Quality::VeryHigh))->size())
+        << "another tier, in place of what the last one still had waiting";
 }

@@ -52,7 +52,7 @@ public:
     /// scene has gone, so that the next one is not read in beside the copies of the last. Within a held frame it waits
     /// for the frame's end.
     virtual void DropOrphans() {}
-    /// As a scene goes, after DropOrphans: frees the copies of meshes and textures that can be read again from their
+    /// As a scene goes, with DropOrphans: frees the copies of meshes and textures that can be read again from their
     /// files and that nothing has drawn since the scene before went, such as another track's road or a screen not
     /// shown since. One that is drawn again is sent again. Within a held frame it does nothing.
     virtual void LetGoOfUnused() {}

@@ -30,6 +30,11 @@ void RenderPreparation::Add(std::span<const DrawKind> a_kinds) {
     m_waiting.insert(m_waiting.end(), a_kinds.begin(), a_kinds.end());
 }
 
+void RenderPreparation::Replace(std::span<const DrawKind> a_kinds) {
+    m_waiting.clear();
+    Add(a_kinds);
+}
+
 void RenderPreparation::Work(double a_seconds, double a_secondsLeft) {
     const double start = SteadySeconds();
     const double end = start + a_seconds;

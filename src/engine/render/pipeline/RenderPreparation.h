@@ -34,6 +34,8 @@ public:
 
     /// In turn after those already waiting. A kind whose shader there is none of is passed over.
     void Add(std::span<const DrawKind> a_kinds);
+    /// In place of those still waiting.
+    void Replace(std::span<const DrawKind> a_kinds);
     /// Goes through what waits, one kind at a time, until a_seconds have gone by on the steady clock. The kind under
     /// way is finished, since the driver cannot break off building a program. A lender that waits for a while gives
     /// the seconds left of its wait, and says when it goes on with EndWait(): until then no kind is begun that would
@@ -42,6 +44,7 @@ public:
     void Work(double a_seconds, double a_secondsLeft = std::numeric_limits<double>::infinity());
     void EndWait() { m_lenderEnd.reset(); }
     bool IsDone() const { return m_waiting.empty(); }
+    std::size_t Waiting() const { return m_waiting.size(); }
     /// Lets go of the shaders that something else now holds too: after each frame.
     void LetGoOfShadersInUse();
 
