@@ -23,11 +23,12 @@ protected:
         for (const char* name : {"Home", "Race", "Upgrade", "Info", "Settings", "Lesson", "OtherLesson"}) Write(name);
     }
 
-    void Write(const std::string& a_name, const std::string& a_fields = "") {
-        WriteAsset("resources/" + a_name + ".json",
-                   R"({"Canvas": {}, "CanvasGroup": {}, "Animator": {"m_controller": "animations/Screen"}, "Image": {},
-                       "KelvoAnimatedUI": {}, "ScreenEventCollector": {}, "SpyScreen": {)" +
-                       a_fields + "}}");
+    /// Each covers the window, opaque unless its image is given other fields.
+    void Write(const std::string& a_name, const std::string& a_fields = "", const std::string& a_image = "") {
+        WriteAsset(
+            "resources/" + a_name + ".json",
+            R"({"Canvas": {}, "CanvasGroup": {}, "Animator": {"m_controller": "animations/Screen"}, "Image": {)" +
+                a_image + R"(}, "KelvoAnimatedUI": {}, "ScreenEventCollector": {}, "SpyScreen": {)" + a_fields + "}}");
     }
     /// The upgrade screen is prewarmed.
     void MakeManager() {
@@ -94,6 +95,27 @@ TEST_F(Screens, ReopeningDuringTheCloseEndsOpenAndVisible) {
     EXPECT_EQ(TakeEvents("Closed"), "");
     EXPECT_EQ(Shown(), "Home");
     EXPECT_EQ(Get<CanvasGroup>("Home").Alpha(), 1.0f);
+}
+
+TEST_F(Screens, OneHiddenBehindAnotherGoesAtOnceWhenItClosesButRunsItsWholeClose) {
+    Write("Settings", "", R"("m_color": "#FFFFFF80")");
+    Start();
+    const auto closeUnder = [&](PopupNames a_popup, ScreenNames a_next) {
+        Pop(a_popup);
+        // The popup fades out over the next screen as the last one goes, which would show through it.
+        Manager().ClosePopup(a_popup);
+        Manager().OpenScreen(a_next);
+        Step(2);
+    };
+    closeUnder(k_info, k_race);
+    EXPECT_EQ(Shown(), "Race Info");
+    EXPECT_EQ(TakeEvents(":Home"), "ScreenWillTransitionOut:Home");
+    Settle();
+    EXPECT_EQ(TakeEvents(":Home"), "ScreenClosed:Home ScreenHasTransitionedOut:Home");
+
+    // Seen through the popup, a screen plays its way out.
+    closeUnder(k_settings, k_upgrade);
+    EXPECT_NE(Shown().find("Race"), std::string::npos);
 }
 
 TEST_F(Screens, BackKeyRetracesTheWayThroughPopupsAndScreens) {
@@ -188,6 +210,8 @@ TEST_F(Screens, OverlaysFollowTheScreensThatManageThem) {
 
 TEST_F(Screens, PopupCameraIsOnOnlyWhileItsPopupIsShown) {
     Write("Info", R"("m_usePopupScreenspaceCamera": true)");
+    // Drawn without a camera, the home screen goes over the popup's; see-through, it leaves the popup in view.
+    Write("Home", "", R"("m_color": "#FFFFFF80")");
     Spawn(R"({"name": "Popups", "Camera": {}, "UICameraControllerPopups": {}})");
     Start();
     const Camera& camera = Get<Camera>("Popups");

@@ -60,7 +60,9 @@ void RaceCar::MakeWheelEffects() {
     const RoadSurfaceType surface = track ? track->DefaultSurface() : RoadSurfaceType::Asphalt;
     if (m_wheelEffects && m_wheelEffects->StartSurface() == surface) return;
     if (m_wheelEffects) m_wheelEffects->Destroy();
-    m_wheelEffects = std::make_unique<WheelEffects>(DriftPivot()->Object(), m_wheels, surface);
+    m_wheelEffects =
+        std::make_unique<WheelEffects>(DriftPivot()->Object(), m_wheels, surface,
+                                       m_raceManager ? m_raceManager->WheelOriginals() : WheelEffectOriginals::Load());
 }
 
 void RaceCar::OnDestroy() {

@@ -17,27 +17,39 @@ std::string ResourceOf(RoadSurfaceType a_surface) {
 
 }  // namespace
 
+WheelEffectOriginals WheelEffectOriginals::Load() {
+    WheelEffectOriginals originals;
+    for (std::size_t surface = 0; surface < originals.rear.size(); ++surface) {
+        const std::string resource = ResourceOf(static_cast<RoadSurfaceType>(surface));
+        originals.rear[surface] = Assets::LoadResource<Template>(resource);
+        originals.front[surface] = Assets::LoadResource<Template>(resource + "Front");
+        originals.startLeft[surface] = Assets::LoadResource<Template>(resource + "StartLeft");
+        originals.startRight[surface] = Assets::LoadResource<Template>(resource + "StartRight");
+    }
+    return originals;
+}
+
 WheelEffects::WheelEffects(SceneObject& a_driftPivot, std::span<const Handle<Transform>, k_numWheels> a_wheels,
-                           RoadSurfaceType a_startSurface)
+                           RoadSurfaceType a_startSurface, const WheelEffectOriginals& a_originals)
     : m_startSurface(a_startSurface), m_container(SceneObject::Create("Particles", &a_driftPivot)) {
     for (std::size_t wheel = 0; wheel < k_numWheels; ++wheel) {
-        for (std::size_t surface = 0; surface < m_wheelParticles[wheel].size(); ++surface) {
-            const std::string resource = ResourceOf(static_cast<RoadSurfaceType>(surface));
+        for (std::size_t surface = 0; surface < k_numSurfaces; ++surface) {
             WheelParticle& effect = m_wheelParticles[wheel][surface];
-            effect = Place(wheel < RearLeft ? resource + "Front" : resource, a_wheels[wheel].Get());
+            const auto& originals = wheel < RearLeft ? a_originals.front : a_originals.rear;
+            effect = Place(originals[surface].get(), a_wheels[wheel].Get());
             effect.SetAlpha(0.0f);
             if (wheel == FrontLeft) effect.Mirror();
         }
     }
-    m_wheelParticlesStartlineLeft = Place(ResourceOf(a_startSurface) + "StartLeft", a_wheels[RearLeft].Get());
-    m_wheelParticlesStartlineRight = Place(ResourceOf(a_startSurface) + "StartRight", a_wheels[RearRight].Get());
+    const auto start = static_cast<std::size_t>(a_startSurface);
+    m_wheelParticlesStartlineLeft = Place(a_originals.startLeft.at(start).get(), a_wheels[RearLeft].Get());
+    m_wheelParticlesStartlineRight = Place(a_originals.startRight.at(start).get(), a_wheels[RearRight].Get());
 }
 
-WheelParticle WheelEffects::Place(const std::string& a_resource, const Transform* a_wheel) const {
-    const Asset<Template> original = Assets::LoadResource<Template>(a_resource);
-    if (!original || !a_wheel) return {};
+WheelParticle WheelEffects::Place(const Template* a_original, const Transform* a_wheel) const {
+    if (!a_original || !a_wheel) return {};
     SceneObject& effect =
-        original->Root().Instantiate(a_wheel->Position(), m_container->GetTransform().Rotation(), m_container.Get());
+        a_original->Root().Instantiate(a_wheel->Position(), m_container->GetTransform().Rotation(), m_container.Get());
     effect.GetTransform().SetLocalScale(Vec3(2.0f * k_wheelRadius));
     return WheelParticle(effect);
 }

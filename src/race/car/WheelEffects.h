@@ -4,8 +4,20 @@
 #include <span>
 #include <string>
 
+#include "engine/scene/Assets.h"
 #include "race/car/WheelParticle.h"
 #include "race/track/RoadSurfaceType.h"
+
+class Template;
+
+/// The originals of the effects that are copied to a car's wheels, read once for every car that races.
+struct WheelEffectOriginals {
+    using BySurface = std::array<Asset<Template>, static_cast<std::size_t>(RoadSurfaceType::Count)>;
+
+    static WheelEffectOriginals Load();
+
+    BySurface rear, front, startLeft, startRight;
+};
 
 /// The smoke, dust and spray from a sliding car's wheels.
 ///
@@ -17,7 +29,7 @@ public:
 
     /// The wheels are in the order of RaceCar::CarWheel.
     WheelEffects(SceneObject& a_driftPivot, std::span<const Handle<Transform>, k_numWheels> a_wheels,
-                 RoadSurfaceType a_startSurface);
+                 RoadSurfaceType a_startSurface, const WheelEffectOriginals& a_originals);
 
     /// The slip runs from -1 to 1, and is positive when the car slides to its right.
     void Update(RoadSurfaceType a_surface, float a_alpha, bool a_aboutToStart, float a_slip);
@@ -27,8 +39,9 @@ public:
 
 private:
     using BySurface = std::array<WheelParticle, static_cast<std::size_t>(RoadSurfaceType::Count)>;
+    static constexpr std::size_t k_numSurfaces = BySurface().size();
 
-    WheelParticle Place(const std::string& a_resource, const Transform* a_wheel) const;
+    WheelParticle Place(const Template* a_original, const Transform* a_wheel) const;
 
     RoadSurfaceType m_startSurface;
     Handle<SceneObject> m_container;

@@ -19,6 +19,7 @@
 
 class Material;
 class RacingLineArrow;
+struct WheelEffectOriginals;
 
 /// Runs one race at a time: loads its track, makes its cars, steps them, rewinds them and reports the result.
 /// Its object stands at the origin, and the track and the cars are its children.
@@ -87,6 +88,8 @@ public:
     bool ReportsTo(const ResultCallback& a_callback) const { return m_onRaceFinishedEvent == a_callback; }
     IRaceCameras* RaceCameras() const { return m_raceCameras.Get(); }
     const Asset<Material>& TireMarkMaterial() const { return m_tireMarkMaterial; }
+    /// Read with the first track, not as the first race starts.
+    const WheelEffectOriginals& WheelOriginals();
     bool CurrentlyHasRacingLinePowerup() const { return m_showRacingLine; }
 
     bool IsRewindingTime() const { return m_isRewindingTime; }
@@ -176,6 +179,7 @@ private:
     float m_ghostFadeDistanceMin = 3.0f;
     float m_ghostFadeDistanceMax = 8.0f;
     Asset<Material> m_tireMarkMaterial;
+    std::shared_ptr<const WheelEffectOriginals> m_wheelOriginals;
 
     // The cars stay between races, for as long as their models do.
     Handle<RaceCar> m_playerCar;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "race/car/WheelEffects.h"
 #include "race/ghost/OpponentFade.h"
 #include "race/host/RaceSound.h"
 #include "race/road/RacingLineArrow.h"
@@ -91,6 +92,13 @@ void RaceManager::OnTrackLoaded() {
     m_currentRaceTrack = Instantiate(*original, &Object());
     m_currentRaceTrack->Object().SetActive(true);
     m_currentRaceTrack->Load();
+    WheelOriginals();
+}
+
+const WheelEffectOriginals& RaceManager::WheelOriginals() {
+    if (!m_wheelOriginals)
+        m_wheelOriginals = std::make_shared<const WheelEffectOriginals>(WheelEffectOriginals::Load());
+    return *m_wheelOriginals;
 }
 
 void RaceManager::ResetRaceAndPlay(bool a_firstPlay) {

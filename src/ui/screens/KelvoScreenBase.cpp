@@ -5,6 +5,7 @@
 #include "engine/animation/animator/Animator.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasGroup.h"
+#include "engine/canvas/draw/CanvasSystem.h"
 #include "engine/canvas/graphics/Masks.h"
 #include "engine/render/particles/ParticleRenderer.h"
 #include "engine/render/particles/ParticleSystem.h"
@@ -119,11 +120,23 @@ void KelvoScreenBase::OpenImmediate(bool a_transitionCallbacks) {
 
 void KelvoScreenBase::Close() {
     if (!std::exchange(m_isOpen, false)) return;
+    // A screen that something in front hides goes at once: its going would show only through that other's, as the
+    // ghost of a screen the player had already left.
+    const bool unseen = IsCovered();
     OnWillTransitionOut();
     if (m_isOpen) return;  // a handler has opened it again
+    if (unseen) EnableCanvas(false);
     if (!m_animManager) return OnHasTransitionedOut();
     m_animManager->ResetTrigger(k_transitionIn);
     m_animManager->SetTrigger(k_transitionOut, {this, &KelvoScreenBase::OnHasTransitionedOut});
+}
+
+bool KelvoScreenBase::IsCovered() const {
+    std::vector<Canvas*> shown = Present(m_rootCanvases);
+    std::erase_if(shown, [](const Canvas* a_canvas) { return !a_canvas->IsShown(); });
+    return !shown.empty() && std::ranges::all_of(shown, [](const Canvas* a_canvas) {
+        return CanvasSystem::Current().IsCovered(*a_canvas);
+    });
 }
 
 void KelvoScreenBase::CloseImmediate(bool /*a_transitionCallbacks*/) {

@@ -99,6 +99,8 @@ public:
     virtual void CloseImmediate(bool a_transitionCallbacks);
     /// Switches the canvases and this component.
     void EnableCanvas(bool a_state);
+    /// Whether what is drawn in front of it hides all of it.
+    bool IsCovered() const;
     void FindCanvases();
 
     void OnBackButton() override;

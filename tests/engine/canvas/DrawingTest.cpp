@@ -77,3 +77,22 @@ TEST_F(Drawing, PanelsIconsAndTextShareADrawCallAndAreRebuiltOnlyOnChange) {
     EXPECT_EQ(rebuildsAfter([this] { Get<CanvasGroup>("List").SetAlpha(0.5f); }), 1);
     EXPECT_EQ(rebuildsAfter([this] { m_host.Resize({331, 207}); }), 1);
 }
+
+TEST_F(Drawing, ACanvasIsCoveredOnlyWhenWhatIsDrawnOverItHidesAllOfIt) {
+    const Canvas& below = Draw(R"({"Image": {}})");
+    const std::pair<const char*, bool> cases[] = {
+        {R"({"UIRect": {"top": 0, "height": 52}, "Image": {"m_color": "#2040FF"}},
+            {"UIRect": {"bottom": 0, "height": 50}, "Image": {"m_color": "#20FF40"}})",
+         true},
+        {R"({"UIRect": {"top": 0, "height": 45}, "Image": {}}, {"UIRect": {"bottom": 0, "height": 50}, "Image": {}})",
+         false},
+        {R"({"Image": {"m_color": "#FFFFFFF0"}})", false},
+        {R"({"Image": {"m_sprite": "rounded", "m_cornerSize": 1}})", false},
+        {R"({"CanvasGroup": {"m_alpha": 0.9}, "children": [{"Image": {}}]})", false}};
+    for (const auto& [children, covered] : cases) {
+        Canvas& above = Show(children, R"({"m_referenceResolution": [100, 100], "m_sortingOrder": 1})");
+        EXPECT_EQ(CanvasSystem::Current().IsCovered(below), covered) << children;
+        EXPECT_FALSE(CanvasSystem::Current().IsCovered(above)) << children;
+        above.SetEnabled(false);
+    }
+}

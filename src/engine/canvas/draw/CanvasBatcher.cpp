@@ -1,6 +1,8 @@
 #include "engine/canvas/draw/CanvasBatcher.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,40 @@ float AreaOf(const UIQuad& a_quad) {
     const Vec2 first = a_quad.corners[2].position - a_quad.corners[0].position;
     const Vec2 second = a_quad.corners[3].position - a_quad.corners[1].position;
     return std::abs(first.x * second.y - first.y * second.x) / 2;
+}
+
+Rect BoundsOf(const UIQuad& a_quad) {
+    Vec2 min = a_quad.corners[0].position, max = min;
+    for (const UIVertex& corner : a_quad.corners) {
+        min = glm::min(min, corner.position);
+        max = glm::max(max, corner.position);
+    }
+    return Rect::FromCorners(min, max);
+}
+
+/// Whether the rectangles together leave no point of the area uncovered. Their edges cut the area into cells, and each
+/// cell lies either wholly inside a rectangle or wholly outside all of them.
+bool Cover(std::span<const Rect> a_rects, const Rect& a_area) {
+    if (a_area.IsEmpty()) return false;
+    std::vector<float> xs{a_area.x, a_area.Max().x}, ys{a_area.y, a_area.Max().y};
+    for (const Rect& rect : a_rects) {
+        const Rect inside = rect.Intersection(a_area);
+        xs.insert(xs.end(), {inside.x, inside.Max().x});
+        ys.insert(ys.end(), {inside.y, inside.Max().y});
+    }
+    for (std::vector<float>* edges : {&xs, &ys}) {
+        std::ranges::sort(*edges);
+        edges->erase(std::unique(edges->begin(), edges->end()), edges->end());
+    }
+    for (std::size_t i = 0; i + 1 < xs.size(); ++i) {
+        for (std::size_t j = 0; j + 1 < ys.size(); ++j) {
+            const Vec2 middle{(xs[i] + xs[i + 1]) / 2, (ys[j] + ys[j + 1]) / 2};
+            if (!a_area.Contains(middle)) continue;
+            if (std::ranges::none_of(a_rects, [&](const Rect& a_rect) { return a_rect.Contains(middle); }))
+                return false;
+        }
+    }
+    return true;
 }
 
 /// The shader's coverage is field * x + y.
@@ -41,6 +77,9 @@ public:
         m_batches.clear();
         m_geometry.Clear();
     }
+
+    /// Whether the solid, square-set quads among what was added hide the whole of that area.
+    bool Covers(const Rect& a_area) const { return Cover(m_solid, a_area); }
 
     void Add(const CanvasItem& a_item) {
         Graphic& graphic = *a_item.graphic;
@@ -69,10 +108,20 @@ public:
             if (clear || AreaOf(quad) <= 0.0f) continue;
             batch.paint = PaintFor(quad, batch);
             AddQuad(quad, batch, CoverageRamp(quad.edge, pixelsPerUnit));
+            if (IsSolid(quad, batch)) m_solid.push_back(BoundsOf(quad));
         }
     }
 
 private:
+    /// Whether it hides what is behind it wherever its square-set bounds reach.
+    static bool IsSolid(const UIQuad& a_quad, const CanvasBatch& a_batch) {
+        const Rect bounds = BoundsOf(a_quad);
+        const bool plain =
+            !a_batch.picture && !a_batch.material && a_batch.role == Role::Draw && a_batch.maskDepth == 0;
+        return plain && a_quad.edge.range <= 0.0f && AreaOf(a_quad) >= bounds.width * bounds.height * 0.999f &&
+               std::ranges::all_of(a_quad.corners, [](const UIVertex& a_at) { return a_at.color.a >= 1; });
+    }
+
     Paint PaintFor(const UIQuad& a_quad, const CanvasBatch& a_batch) const {
         if (a_batch.picture) return Paint::Picture;
         const bool plain = a_quad.edge.range <= 0.0f && !a_batch.material && a_batch.role == Role::Draw;
@@ -99,6 +148,7 @@ private:
     Geometry& m_geometry;
     float m_largeArea;
     UIMesh m_quads;
+    std::vector<Rect> m_solid;
 };
 
 }  // namespace
@@ -106,5 +156,6 @@ private:
 void BatchLayer(CanvasLayer& a_layer) {
     LayerBatcher batcher(a_layer);
     for (const CanvasItem& item : a_layer.items) batcher.Add(item);
+    a_layer.coversCanvas = batcher.Covers(a_layer.canvas->PixelRect());
     a_layer.isBatched = true;
 }

@@ -40,6 +40,7 @@ struct CanvasLayer {
     std::vector<CanvasBatch> batches;  ///< one for each submesh
     Asset<Mesh> mesh = std::make_shared<Mesh>();
     bool isBatched = false;
+    bool coversCanvas = false;  ///< its solid quads alone hide every pixel of the canvas; known once batched
 };
 
 /// What a root canvas shows, kept for as long as nothing changes.

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/canvas/draw/CanvasBatcher.h"
 #include "engine/canvas/draw/CanvasRenderer.h"
 #include "engine/canvas/events/UIEvents.h"
 #include "engine/canvas/layout/Layout.h"
@@ -35,6 +36,29 @@ std::vector<CanvasLayer*> CanvasSystem::Layers() {
         return std::pair(camera ? camera->Order() : std::numeric_limits<float>::max(), a_layer->canvas->SortingOrder());
     });
     return layers;
+}
+
+bool CanvasSystem::IsCovered(const Canvas& a_root) {
+    const auto drawnInTheWindow = [](const CanvasLayer* a_layer) {
+        const Camera* camera = DrawingCamera(*a_layer->canvas);
+        return !camera || !camera->Target();
+    };
+    const std::vector<CanvasLayer*> layers = Layers();
+    const std::span<CanvasLayer> own(a_root.m_contents->layers);
+    const auto isOwn = [&own](const CanvasLayer* a_layer) {
+        return std::ranges::any_of(own, [a_layer](const CanvasLayer& a_ownLayer) { return &a_ownLayer == a_layer; });
+    };
+    // Back to front, so what is drawn after the root's last layer is drawn over all of them.
+    const auto last = std::ranges::find_if(layers.rbegin(), layers.rend(), isOwn);
+    if (last == layers.rend() ||
+        !std::ranges::all_of(own, [&](CanvasLayer& a_layer) { return drawnInTheWindow(&a_layer); }))
+        return false;
+    const Rect area = a_root.PixelRect();
+    return std::any_of(layers.rbegin(), last, [&](CanvasLayer* a_layer) {
+        if (!drawnInTheWindow(a_layer)) return false;
+        if (!a_layer->isBatched) BatchLayer(*a_layer);
+        return a_layer->coversCanvas && a_layer->canvas->PixelRect().Intersection(area) == area;
+    });
 }
 
 void CanvasSystem::OnPhase(FramePhase a_phase) {

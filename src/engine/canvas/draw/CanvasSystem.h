@@ -17,6 +17,8 @@ public:
     void Update();
     /// Up to date, back to front. They are good until the next change to a canvas is caught up with.
     std::vector<CanvasLayer*> Layers();
+    /// Whether nothing of the root canvas shows in the window: something drawn over it there hides all of it.
+    bool IsCovered(const Canvas& a_root);
     /// How often a canvas has had to gather its graphics anew.
     int RebuildCount() const { return m_rebuildCount; }
 
