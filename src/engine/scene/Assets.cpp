@@ -85,6 +85,8 @@ std::vector<std::string> Assets::List(std::string_view a_folder, std::string_vie
 }
 
 bool Assets::Exists(std::string_view a_address) {
+    // Most are read from ADDRESS.json, which is found without listing a folder.
+    if (FindFile(std::string(a_address) + ".json")) return true;
     const Path address(a_address);
     return std::ranges::any_of(FilesIn(address.parent_path()),
                                [&](const Path& a_file) { return a_file.stem() == address.filename(); });
