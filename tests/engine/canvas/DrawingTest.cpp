@@ -96,3 +96,13 @@ TEST_F(Drawing, ACanvasIsCoveredOnlyWhenWhatIsDrawnOverItHidesAllOfIt) {
         above.SetEnabled(false);
     }
 }
+
+TEST_F(Drawing, QuadsThatMeetOnAnEdgeCoverTheCanvasAtAnyWindowSize) {
+    const Canvas& below = Draw(R"({"Image": {}})");
+    Show(R"({"UIRect": {"top": 0, "bottom": 44}, "Image": {}}, {"UIRect": {"bottom": 0, "height": 44}, "Image": {}})",
+         R"({"m_referenceResolution": [1136, 640], "m_sortingOrder": 1})");
+    for (const IVec2& size : {IVec2(1280, 720), IVec2(1024, 768), IVec2(2560, 1080), IVec2(331, 207)}) {
+        m_host.Resize(size);
+        EXPECT_TRUE(CanvasSystem::Current().IsCovered(below)) << size.x << "x" << size.y;
+    }
+}

@@ -32,6 +32,12 @@ Rect BoundsOf(const UIQuad& a_quad) {
     return Rect::FromCorners(min, max);
 }
 
+/// The pixels that a rectangle fills, as whole pixels: those whose centres lie at or past its near edges and before its
+/// far ones. Two quads that meet on one edge may place it a rounding step apart; no pixel shows between them.
+Rect FilledPixels(const Rect& a_rect) {
+    return Rect::FromCorners(glm::ceil(a_rect.Min() - 0.5f), glm::ceil(a_rect.Max() - 0.5f));
+}
+
 /// Whether the rectangles together leave no point of the area uncovered. Their edges cut the area into cells, and each
 /// cell lies either wholly inside a rectangle or wholly outside all of them.
 bool Cover(std::span<const Rect> a_rects, const Rect& a_area) {
@@ -108,7 +114,7 @@ public:
             if (clear || AreaOf(quad) <= 0.0f) continue;
             batch.paint = PaintFor(quad, batch);
             AddQuad(quad, batch, CoverageRamp(quad.edge, pixelsPerUnit));
-            if (IsSolid(quad, batch)) m_solid.push_back(BoundsOf(quad));
+            if (IsSolid(quad, batch)) m_solid.push_back(FilledPixels(BoundsOf(quad)));
         }
     }
 
