@@ -42,8 +42,9 @@ WheelEffects::WheelEffects(SceneObject& a_driftPivot, std::span<const Handle<Tra
         }
     }
     const auto start = static_cast<std::size_t>(a_startSurface);
-    m_wheelParticlesStartlineLeft = Place(a_originals.startLeft.at(start).get(), a_wheels[RearLeft].Get());
-    m_wheelParticlesStartlineRight = Place(a_originals.startRight.at(start).get(), a_wheels[RearRight].Get());
+    if (start >= k_numSurfaces) return;
+    m_wheelParticlesStartlineLeft = Place(a_originals.startLeft[start].get(), a_wheels[RearLeft].Get());
+    m_wheelParticlesStartlineRight = Place(a_originals.startRight[start].get(), a_wheels[RearRight].Get());
 }
 
 WheelParticle WheelEffects::Place(const Template* a_original, const Transform* a_wheel) const {
