@@ -119,21 +119,25 @@ public:
     }
 
 private:
+    /// One colour, or a blend of colours, with no picture, edge or material of its own.
+    static bool IsPlain(const UIQuad& a_quad, const CanvasBatch& a_batch) {
+        return !a_batch.picture && a_quad.edge.range <= 0.0f && !a_batch.material && a_batch.role == Role::Draw;
+    }
+    static bool IsOpaque(const UIQuad& a_quad) {
+        return std::ranges::all_of(a_quad.corners, [](const UIVertex& a_at) { return a_at.color.a >= 1; });
+    }
+
     /// Whether it hides what is behind it wherever its square-set bounds reach.
     static bool IsSolid(const UIQuad& a_quad, const CanvasBatch& a_batch) {
         const Rect bounds = BoundsOf(a_quad);
-        const bool plain =
-            !a_batch.picture && !a_batch.material && a_batch.role == Role::Draw && a_batch.maskDepth == 0;
-        return plain && a_quad.edge.range <= 0.0f && AreaOf(a_quad) >= bounds.width * bounds.height * 0.999f &&
-               std::ranges::all_of(a_quad.corners, [](const UIVertex& a_at) { return a_at.color.a >= 1; });
+        return IsPlain(a_quad, a_batch) && a_batch.maskDepth == 0 && IsOpaque(a_quad) &&
+               AreaOf(a_quad) >= bounds.width * bounds.height * 0.999f;
     }
 
     Paint PaintFor(const UIQuad& a_quad, const CanvasBatch& a_batch) const {
         if (a_batch.picture) return Paint::Picture;
-        const bool plain = a_quad.edge.range <= 0.0f && !a_batch.material && a_batch.role == Role::Draw;
-        if (!plain || AreaOf(a_quad) < m_largeArea) return Paint::Field;
-        const bool opaque = std::ranges::all_of(a_quad.corners, [](const UIVertex& a_at) { return a_at.color.a >= 1; });
-        return opaque ? Paint::Opaque : Paint::Flat;
+        if (!IsPlain(a_quad, a_batch) || AreaOf(a_quad) < m_largeArea) return Paint::Field;
+        return IsOpaque(a_quad) ? Paint::Opaque : Paint::Flat;
     }
 
     void AddQuad(const UIQuad& a_quad, const CanvasBatch& a_batch, Vec2 a_ramp) {
