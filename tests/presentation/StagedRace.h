@@ -14,6 +14,8 @@ class StagedRace : public EngineTest {
 protected:
     explicit StagedRace(const HeadlessHost::Options& a_options = {}) : EngineTest(a_options) {
         World::Current().Install<RaceHost>(m_raceHost);
+        // The game's sound and cameras are running long before its first track loads.
+        Step();
     }
 
     RaceCar& Car() const { return *m_manager.PlayerCar(); }

@@ -151,6 +151,7 @@ private:
     // RaceManagerSetup.cpp
     void ResetManager();
     void OnTrackLoaded();
+    void MakeReadyWhatRacesKeep();
     void SetupPlayerCar();
     void SetupOpponent();
     void SetupAIOpponent(const std::optional<RaceHost::CarRecord>& a_record);
@@ -158,6 +159,9 @@ private:
     RaceCar& MakeCar(const RaceHost::CarRecord& a_record);
     void PlaceCars();
     void ShowArrows(bool a_show);
+    static bool ShowsRacingLine(const std::optional<RaceHost::EventProgress>& a_progress);
+    /// As many arrows as the track has room for, made or destroyed, and not yet laid out.
+    void MakeRacingLineArrows();
 
     // RaceManagerRewind.cpp
     void SetRewindTime();

@@ -92,7 +92,15 @@ void RaceManager::OnTrackLoaded() {
     m_currentRaceTrack = Instantiate(*original, &Object());
     m_currentRaceTrack->Object().SetActive(true);
     m_currentRaceTrack->Load();
+    MakeReadyWhatRacesKeep();
+}
+
+void RaceManager::MakeReadyWhatRacesKeep() {
+    // Made here, while the track loads, the first race's car and arrows cost the tap on RACE nothing: a reset keeps
+    // them, as it keeps those of every race before.
     WheelOriginals();
+    SetupPlayerCar();
+    if (ShowsRacingLine(StageProgress())) MakeRacingLineArrows();
 }
 
 const WheelEffectOriginals& RaceManager::WheelOriginals() {
@@ -115,7 +123,7 @@ void RaceManager::ResetRaceAndPlay(bool a_firstPlay) {
     SetCameraIndex(CurrentRaceCameraIndex());
     if (m_raceCameras) m_raceCameras->OnCountdownStart();
     const auto progress = StageProgress();
-    m_showRacingLine = progress ? progress->racingLineStages > 0 : ShowRacingLineDebug();
+    m_showRacingLine = ShowsRacingLine(progress);
     SetRacingLineArrows();
     RaceHost::Current().OpenRaceScreen();
     SetRewindTime();
@@ -226,20 +234,27 @@ void RaceManager::ShowArrows(bool a_show) {
     if (m_raceLineArrowsContainer) m_raceLineArrowsContainer->SetActive(a_show);
 }
 
-void RaceManager::SetRacingLineArrows() {
-    ShowArrows(m_showRacingLine);
-    if (!m_showRacingLine || !m_raceLineArrowPrefab || !m_currentRaceTrack) return;
+bool RaceManager::ShowsRacingLine(const std::optional<RaceHost::EventProgress>& a_progress) {
+    return a_progress ? a_progress->racingLineStages > 0 : ShowRacingLineDebug();
+}
 
-    const float length = m_currentRaceTrack->TrackLength();
-    const auto count = static_cast<std::size_t>(length / m_distanceBetweenRaceLineArrows);
+void RaceManager::MakeRacingLineArrows() {
+    if (!m_raceLineArrowPrefab) return;
+    const auto count = static_cast<std::size_t>(m_currentRaceTrack->TrackLength() / m_distanceBetweenRaceLineArrows);
     for (; m_raceLineArrows.size() > count; m_raceLineArrows.pop_back()) m_raceLineArrows.back()->Object().Destroy();
     while (m_raceLineArrows.size() < count) {
         SceneObject& arrow = m_raceLineArrowPrefab->Instantiate(m_raceLineArrowsContainer.Get());
         arrow.SetActive(true);
         m_raceLineArrows.emplace_back(arrow.GetComponent<RacingLineArrow>());
     }
+}
 
-    for (std::size_t i = 0; i < count; ++i) {
+void RaceManager::SetRacingLineArrows() {
+    ShowArrows(m_showRacingLine);
+    if (!m_showRacingLine || !m_raceLineArrowPrefab || !m_currentRaceTrack) return;
+    MakeRacingLineArrows();
+    const float length = m_currentRaceTrack->TrackLength();
+    for (std::size_t i = 0; i < m_raceLineArrows.size(); ++i) {
         const float distance = m_distanceBetweenRaceLineArrows * static_cast<float>(i + 1);
         const Vec3 position = m_currentRaceTrack->GetPositionFromTrackDistance(distance);
         m_raceLineArrows[i]->Init(distance / length);

@@ -174,6 +174,21 @@ TEST_F(RaceTest, SurvivesAMissingTrackAReplacedLoadAndAnUnknownOpponent) {
     EXPECT_TRUE(DriveTo(RaceState::RaceOver));
 }
 
+TEST_F(RaceTest, TheFirstRacesCarAndArrowsAreMadeWhileItsTrackLoadsSoThatItsStartOnlyPlacesThem) {
+    m_race.StartRace(k_track, Report());
+    Step(3);
+    ASSERT_TRUE(m_race.PlayerCar());
+    const Handle<RaceCar> made = Car();
+    const auto arrows = m_race.GetComponentsInChildren<RacingLineArrow>(true);
+    EXPECT_EQ(std::ssize(arrows), 97);  // 195.7 m
+    EXPECT_TRUE(Is(RaceState::Idle));
+
+    m_race.ResetRaceAndPlay(true);
+    EXPECT_EQ(made, m_race.PlayerCar());
+    EXPECT_EQ(m_race.GetComponentsInChildren<RacingLineArrow>(), arrows);
+    EXPECT_TRUE(Is(RaceState::Countdown));
+}
+
 TEST_F(RaceTest, ReusesCarsAndFadesTheOpponentOnlyWhenNear) {
     BeginAgainst("Kestrel");
     const Handle<RaceCar> player = Car();
