@@ -1,3 +1,4 @@
+#include <bit>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -219,6 +220,38 @@ TEST_F(Drawing, AKindIsNotBegunThatWouldOutlastTheWaitLendingTheTimeWhoeverLends
     preparation.Work(1.0);
     EXPECT_TRUE(preparation.IsDone()) << "after the wait, the time lent is the frame's";
     EXPECT_EQ(driver.Draws(), 4);
+}
+
+/// A driver that keeps the side of each picture that it is given to draw with.
+class SidesDriver final : public RenderBackend {
+public:
+    void Draw(const DrawItem& a_item, const Shader&, const PropertyBlock&) override {
+        if (const Asset<Texture> texture = a_item.material->GetTexture("_MainTex")) sides.push_back(texture->Size());
+    }
+    std::vector<IVec2> sides;
+};
+
+TEST_F(Drawing, APictureDrawnAheadForAKindWithLevelsHasMoreThanOne) {
+    SidesDriver driver;
+    RenderPreparation preparation(driver);
+    std::vector<DrawKind> kinds;
+    for (const bool powerOfTwo : {true, false}) {
+        for (const bool levels : {true, false}) {
+            const TextureKind texture{
+                .name = "_MainTex", .wideByPowerOfTwo = powerOfTwo, .highByPowerOfTwo = powerOfTwo, .levels = levels};
+            kinds.push_back({.shader = "Sprite", .textured = true, .textures = {texture}});
+        }
+    }
+    preparation.Add(kinds);
+    preparation.Work(60.0);
+    ASSERT_EQ(driver.sides.size(), kinds.size());
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const IVec2 side = driver.sides[i];
+        const bool powerOfTwo = kinds[i].textures[0].wideByPowerOfTwo;
+        EXPECT_EQ(std::has_single_bit(static_cast<unsigned>(side.x)), powerOfTwo) << i;
+        EXPECT_EQ(std::has_single_bit(static_cast<unsigned>(side.y)), powerOfTwo) << i;
+        EXPECT_GT(std::max(side.x, side.y), 1) << i << ": a single pixel has one level however it is sampled";
+    }
 }
 
 TEST_F(Drawing, LikeThingsThatShareAMaterialAreDrawnAtOnce) {

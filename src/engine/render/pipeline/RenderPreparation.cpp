@@ -15,9 +15,11 @@ double SteadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
-/// The smallest side that is, or is not, a power of two.
+/// The smallest side that is, or is not, a power of two, and that still has a second level: a driver builds other code
+/// for a picture of one level than for one of several, so a single pixel would leave the real kind to be built at its
+/// first draw.
 int SideOf(bool a_powerOfTwo) {
-    return a_powerOfTwo ? 1 : 3;
+    return a_powerOfTwo ? 2 : 3;
 }
 
 }  // namespace
