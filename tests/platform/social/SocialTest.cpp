@@ -1,3 +1,6 @@
+#include <chrono>
+#include <thread>
+
 #include "app/setup/standins/LocalSocial.h"
 #include "engine/render/textures/Texture.h"
 #include "foundation/prefs/KelvoPlayerPrefs.h"
@@ -181,6 +184,8 @@ TEST_F(SocialTest, PicturesComeOnlyFromTheWebAndOnlyIfSound) {
     KelvoSocial::UserRef pictured;
     KelvoSocial::Events().ProfilePictureLoaded.Add([&](const auto& a_user) { pictured = a_user; });
     Social().RequestUserData({"5"}, k_eAll);
+    // Time enough for an avatar asked for at once to be in before the profile is handed over.
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ASSERT_TRUE(StepUntil([&] { return pictured != nullptr; }));
     EXPECT_NE(pictured, Social().PlayerUser());
 }

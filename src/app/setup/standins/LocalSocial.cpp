@@ -150,8 +150,9 @@ public:
     void Authenticate(bool a_silent, Callback<bool> a_done) override {
         // Without asking, only somebody who has signed in before gets in.
         const bool admitted = (!a_silent || m_account.Is("signedIn")) && m_account.SignIn();
-        m_localUser = admitted ? ProfileOf(m_account.Me()) : nullptr;
-        World::Current().PostToNextFrame([a_done, admitted] { a_done(admitted); });
+        const auto user = admitted ? ProfileOf(m_account.Me()) : nullptr;
+        m_localUser = user;
+        Answer({user}, [a_done, admitted] { a_done(admitted); });
     }
     std::optional<std::string> ServerAuthCode() override {
         return m_localUser ? std::optional("local-" + m_localUser->id) : std::nullopt;
@@ -162,11 +163,11 @@ public:
     }
 
     void LoadUsers(const std::vector<std::string>& a_ids, Callback<const Profiles&> a_done) override {
-        Profiles found;
+        std::vector<std::shared_ptr<Profile>> found;
         for (const Json& person : ItemsOf(m_account.Get("players"))) {
             if (std::ranges::count(a_ids, TextAt(person, "id").value_or(""))) found.push_back(ProfileOf(person));
         }
-        World::Current().PostToNextFrame([a_done, found] { a_done(found); });
+        Answer(found, [a_done, profiles = Profiles(found.begin(), found.end())] { a_done(profiles); });
     }
     void ReportScore(const std::string& a_leaderboardId, std::int64_t a_score) override {
         Keep("scores", a_leaderboardId, a_score);
@@ -189,16 +190,25 @@ private:
         table.Set(a_id, std::move(a_value));
         m_account.Set(a_table, table);
     }
-    std::shared_ptr<const Profile> ProfileOf(const Json& a_person) {
+    static std::shared_ptr<Profile> ProfileOf(const Json& a_person) {
         const auto text = [&](std::string_view a_key) { return TextAt(a_person, a_key).value_or(""); };
-        auto profile = std::make_shared<Profile>(Profile{text("id"), text("name"), text("avatar"), nullptr});
-        if (profile->avatarUrl.empty()) return profile;
-        const auto avatar = m_avatars.emplace(m_avatars.end(), profile->avatarUrl);
-        avatar->Call()->WhenDone([this, avatar, profile] {
-            profile->image = avatar->Decode();
+        return std::make_shared<Profile>(Profile{text("id"), text("name"), text("avatar"), nullptr});
+    }
+    /// Answers in the next frame, and only then starts to load the profiles' avatars: an avatar comes some time after
+    /// its profile, however fast it downloads, as it does from the service.
+    void Answer(std::vector<std::shared_ptr<Profile>> a_profiles, std::function<void()> a_answer) {
+        World::Current().PostToNextFrame([this, a_profiles = std::move(a_profiles), a_answer = std::move(a_answer)] {
+            a_answer();
+            std::ranges::for_each(a_profiles, [this](const auto& a_profile) { LoadAvatar(a_profile); });
+        });
+    }
+    void LoadAvatar(const std::shared_ptr<Profile>& a_profile) {
+        if (!a_profile || a_profile->avatarUrl.empty()) return;
+        const auto avatar = m_avatars.emplace(m_avatars.end(), a_profile->avatarUrl);
+        avatar->Call()->WhenDone([this, avatar, a_profile] {
+            a_profile->image = avatar->Decode();
             m_avatars.erase(avatar);
         });
-        return profile;
     }
 
     Account m_account;
