@@ -141,7 +141,7 @@ private:
     bool m_initialised = false;
 };
 
-class LocalGameServices final : public GameServicesSdk {
+class LocalGameServices final : public GameServicesSdk, public std::enable_shared_from_this<LocalGameServices> {
 public:
     explicit LocalGameServices(Path a_file) : m_account(std::move(a_file)) {}
 
@@ -197,10 +197,13 @@ private:
     /// Answers in the next frame, and only then starts to load the profiles' avatars: an avatar comes some time after
     /// its profile, however fast it downloads, as it does from the service.
     void Answer(std::vector<std::shared_ptr<Profile>> a_profiles, std::function<void()> a_answer) {
-        World::Current().PostToNextFrame([this, a_profiles = std::move(a_profiles), a_answer = std::move(a_answer)] {
-            a_answer();
-            std::ranges::for_each(a_profiles, [this](const auto& a_profile) { LoadAvatar(a_profile); });
-        });
+        World::Current().PostToNextFrame(
+            [services = weak_from_this(), a_profiles = std::move(a_profiles), a_answer = std::move(a_answer)] {
+                a_answer();
+                const auto self = services.lock();
+                if (!self) return;
+                for (const auto& profile : a_profiles) self->LoadAvatar(profile);
+            });
     }
     void LoadAvatar(const std::shared_ptr<Profile>& a_profile) {
         if (!a_profile || a_profile->avatarUrl.empty()) return;
