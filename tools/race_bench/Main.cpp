@@ -133,7 +133,8 @@ constexpr const char* k_usage =
            frame that takes the tap on RACE and starts the countdown, and prints the
            median, 99th percentile and worst frame beside the floor of the same run (a clear and one full-screen
            quad), the processor time a frame takes on the main thread and on all threads (the renderer's too), and
-           the frames at the start, the first smoke, the first prop and the finish. Targets:
+           every frame of the countdown (to the green light, the lesson that holds the start too) and the frames
+           at the first smoke, the first prop and the finish. Targets:
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
            a median frame of logic under 1 ms, loading under 0.3 s. The driver's shader cache is used as it
            stands (warm once an earlier run has filled it); --cold turns it off, as on a player's first start

@@ -69,24 +69,28 @@ public:
         });
     }
 
-    void Note(std::size_t a_frame, const RaceCar& a_car) {
+    void Note(std::size_t a_frame, const RaceCar& a_car, RaceState a_state) {
         if (!m_smoke) {
             const auto& wheels = WheelEffects(a_car);
             const auto playing = std::ranges::find_if(wheels, &ParticleSystem::IsPlaying);
             if (playing != wheels.end()) m_smoke = {a_frame, (*playing)->Object().Name()};
         }
         if (!m_prop && m_touchedProp) m_prop = {a_frame, m_propName};
-        if (!m_start) m_start = {a_frame, {}};
+        // From the tap on RACE, through the lesson that holds the start, to the green light.
+        if (!m_countdown) m_countdown = {a_frame, {}, 0};
+        if (!m_countdownOver) m_countdown->frames = a_frame + 1 - m_countdown->frame;
+        m_countdownOver = m_countdownOver || a_state == RaceState::Racing;
         if (!m_finish && a_car.IsFinished()) m_finish = {a_frame, {}};
     }
 
     struct Event {
         std::size_t frame;
         std::string what;
+        std::size_t frames = k_eventFrames;  ///< in which its hitch would show, from its own
     };
 
     std::vector<std::pair<std::string_view, std::optional<Event>>> All() const {
-        return {{"start", m_start}, {"first smoke", m_smoke}, {"first prop", m_prop}, {"finish", m_finish}};
+        return {{"countdown", m_countdown}, {"first smoke", m_smoke}, {"first prop", m_prop}, {"finish", m_finish}};
     }
 
 private:
@@ -106,7 +110,8 @@ private:
     std::string m_propName;
     bool m_wheelsFound = false;
     std::vector<ParticleSystem*> m_wheels;
-    std::optional<Event> m_start, m_smoke, m_prop, m_finish;
+    std::optional<Event> m_countdown, m_smoke, m_prop, m_finish;
+    bool m_countdownOver = false;
 };
 
 }  // namespace
@@ -216,7 +221,7 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
         const RaceCar& car = *race.PlayerCar();
         moments.push_back(
             {race.CurrentState(), car.RaceTimer(), car.TrackDistance01(), renderer.GetStatistics().triangles});
-        events.Note(moments.size() - 1, car);
+        events.Note(moments.size() - 1, car, race.CurrentState());
         restart();
     });
     renderer.SetDrawsFrames(false);
@@ -245,13 +250,14 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
             continue;
         }
         const auto from = times.All().begin() + static_cast<std::ptrdiff_t>(event->frame);
-        const auto to = from + static_cast<std::ptrdiff_t>(std::min(k_eventFrames, times.Count() - event->frame));
-        const double longest = *std::max_element(from, to);
-        const bool hitch = longest > k_hitchMedians * median;
+        const std::size_t frames = std::min(event->frames, times.Count() - event->frame);
+        const auto longest = std::max_element(from, from + static_cast<std::ptrdiff_t>(frames));
+        const bool hitch = *longest > k_hitchMedians * median;
         met &= !hitch;
-        m_out << Format("  {0}{1} at frame {2}, {3}: longest of its frames {4:F2} ms{5}\n", name,
+        m_out << Format("  {0}{1} at frame {2}, {3}: longest of its {4} frames {5:F2} ms, at frame {6}{7}\n", name,
                         event->what.empty() ? "" : " (" + event->what + ")", event->frame,
-                        Describe(moments[event->frame]), longest, hitch ? ", a HITCH" : "");
+                        Describe(moments[event->frame]), frames, *longest,
+                        event->frame + static_cast<std::size_t>(longest - from), hitch ? ", a HITCH" : "");
     }
     m_out << Format("  Targets: median within {0}x the floor, 99th percentile within {1}x, no hitch: {2}\n\n",
                     k_medianFloors, k_percentileFloors, met ? "met" : "NOT MET");
