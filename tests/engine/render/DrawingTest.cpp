@@ -5,6 +5,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <string>
 #include <thread>
 #include <utility>
@@ -526,6 +527,43 @@ TEST(GltfModel, MeshesReadInTurnEachFindTheBytesThatTheyShare) {
     }
     EXPECT_EQ(model.parts[1].mesh->GetBounds().min, Vec3(-2, 0, 0));
     EXPECT_EQ(second.vertices[5].normal, Vec3(-1, 5, 0)) << "normals that the file gives are kept as they are";
+}
+
+TEST(GltfModel, ColoursOfSixteenBitFractionsAreTurnedToTheScreensAsTheSameFractionsWrittenInFull) {
+    // Every value that a channel can hold, on the corners of one run of triangles.
+    constexpr std::size_t k_corners = std::size_t{std::numeric_limits<std::uint16_t>::max()} + 1;
+    const auto model = [](bool a_sixteenBit) {
+        const std::size_t colourBytes = k_corners * (a_sixteenBit ? 8 : 16);
+        const auto number = [](std::size_t a_number) { return std::to_string(a_number); };
+        const std::string json =
+            R"({"asset": {"version": "2.0"}, "buffers": [{"byteLength": )" + number(k_corners * 12 + colourBytes) +
+            R"(}], "bufferViews": [{"buffer": 0, "byteOffset": 0, "byteLength": )" + number(k_corners * 12) +
+            R"(}, {"buffer": 0, "byteOffset": )" + number(k_corners * 12) + R"(, "byteLength": )" +
+            number(colourBytes) + R"(}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": )" +
+            number(k_corners) + R"(, "type": "VEC3"}, {"bufferView": 1, "componentType": )" +
+            (a_sixteenBit ? R"(5123, "normalized": true)" : "5126") + R"(, "count": )" + number(k_corners) +
+            R"(, "type": "VEC4"}], "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "COLOR_0": 1}}]}],
+                "nodes": [{"mesh": 0}], "scenes": [{"nodes": [0]}]})";
+        std::string bin(k_corners * 12, '\0');
+        for (std::size_t i = 0; i < k_corners; ++i) {
+            const auto value = static_cast<std::uint16_t>(i);
+            const auto fraction =
+                static_cast<float>(static_cast<double>(value) / std::numeric_limits<std::uint16_t>::max());
+            for (int channel = 0; channel < 4; ++channel) {
+                const bool alpha = channel == 3;
+                a_sixteenBit ? Put(bin, alpha ? std::numeric_limits<std::uint16_t>::max() : value)
+                             : Put(bin, alpha ? 1.0f : fraction);
+            }
+        }
+        return ReadGltf(BinaryGltf(json, bin), "Colours.glb");
+    };
+    const Model sixteenBit = model(true), full = model(false);
+    const auto& packed = sixteenBit.parts.at(0).mesh->Get().vertices;
+    const auto& written = full.parts.at(0).mesh->Get().vertices;
+    ASSERT_EQ(packed.size(), k_corners);
+    ASSERT_EQ(written.size(), k_corners);
+    for (std::size_t i = 0; i < k_corners; ++i) ASSERT_EQ(packed[i].color, written[i].color) << "value " << i;
+    EXPECT_EQ(packed.back().color, Color32()) << "the largest value is white";
 }
 
 /// Taller than a band of rows that goes up at once, with its top rows in another colour.

@@ -1,10 +1,13 @@
 #include "engine/render/geometry/GltfReader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 #include <vector>
 
+#include <glm/ext/vector_float1.hpp>
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
@@ -51,12 +54,51 @@ public:
     }
     /// Components that the accessor lacks are 1.
     Vec4 Vector(std::size_t a_row) const {
-        Vec4 vector(1.0f);
-        for (int i = 0; i < std::min(m_width, 4); ++i) vector[i] = static_cast<float>(Number(a_row, i));
-        return vector;
+        return Widened([&](int a_component) { return Number(a_row, a_component); });
+    }
+    /// Whether its numbers are 16 bits, each standing for a fraction of the largest.
+    bool IsNormalized16() const {
+        return m_accessor && m_accessor->normalized &&
+               m_accessor->componentType == TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT;
+    }
+
+    /// Calls a_visit(row, number) for each of the first a_rows rows, where number(i) is what Number(row, i) gives. A
+    /// model has hundreds of thousands of corners, so the kind of number is found once, not for each.
+    template <class Visit>
+    void ForEachRow(std::size_t a_rows, const Visit& a_visit) const {
+        if (a_rows == 0) return;
+        if (a_rows > Count()) throw DataError("an accessor is too short");
+        const auto rows = [&]<class T>(std::type_identity<T>) {
+            for (std::size_t row = 0; row < a_rows; ++row) {
+                const unsigned char* data = m_data + row * m_stride;
+                a_visit(row, [&](int a_component) {
+                    if (a_component >= m_width) throw DataError("an accessor is too short");
+                    return Decode<T>(data, a_component);
+                });
+            }
+        };
+        switch (m_accessor->componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return rows(std::type_identity<float>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return rows(std::type_identity<std::uint8_t>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return rows(std::type_identity<std::uint16_t>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return rows(std::type_identity<std::uint32_t>());
+            default: throw DataError("an accessor holds an unsupported kind of number");
+        }
+    }
+    /// As ForEachRow, with each row as Vector gives it.
+    template <class Visit>
+    void ForEachVector(std::size_t a_rows, const Visit& a_visit) const {
+        ForEachRow(a_rows, [&](std::size_t a_row, const auto& a_number) { a_visit(a_row, Widened(a_number)); });
     }
 
 private:
+    template <class Number>
+    Vec4 Widened(const Number& a_number) const {
+        Vec4 vector(1.0f);
+        for (int i = 0; i < std::min(m_width, 4); ++i) vector[i] = static_cast<float>(a_number(i));
+        return vector;
+    }
+
     template <class T>
     double Decode(const unsigned char* a_row, int a_component) const {
         T value;
@@ -80,6 +122,23 @@ Color ToScreenColor(Vec4 a_linear) {
     return {color.r, color.g, color.b, a_linear.a};
 }
 
+/// As ToScreenColor, for a colour of 16-bit fractions, each channel from a table worked out once: every corner of the
+/// scenery has such a colour, and working it out costs a power for each channel.
+Color ToScreenColor16(Vec4 a_linear) {
+    static const std::vector<float> s_screen = [] {
+        std::vector<float> screen(std::numeric_limits<std::uint16_t>::max() + 1);
+        for (std::size_t i = 0; i < screen.size(); ++i) {
+            const auto linear = static_cast<float>(static_cast<double>(i) / std::numeric_limits<std::uint16_t>::max());
+            screen[i] = glm::convertLinearToSRGB(glm::vec1(linear)).x;
+        }
+        return screen;
+    }();
+    const auto screen = [](float a_channel) {
+        return s_screen[static_cast<std::size_t>(std::lround(a_channel * std::numeric_limits<std::uint16_t>::max()))];
+    };
+    return {screen(a_linear.r), screen(a_linear.g), screen(a_linear.b), a_linear.a};
+}
+
 Mat4 Mirrored(const Mat4& a_matrix) {
     const Mat4 mirror = ComposeMatrix({}, {}, k_mirror);
     return mirror * a_matrix * mirror;
@@ -96,12 +155,22 @@ void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a
     const Column uvs = Attribute(a_file, a_primitive, "TEXCOORD_0");
     const std::size_t base = a_geometry.vertices.size();
     a_geometry.vertices.resize(base + positions.Count());
-    for (std::size_t i = 0; i < positions.Count(); ++i) {
-        Vertex& vertex = a_geometry.vertices[base + i];
-        vertex.position = Vec3(positions.Vector(i)) * k_mirror;
-        if (!normals.IsEmpty()) vertex.normal = Vec3(normals.Vector(i)) * k_mirror;
-        if (!colors.IsEmpty()) vertex.color = ToScreenColor(colors.Vector(i));
-        if (!uvs.IsEmpty()) vertex.uv = {uvs.Number(i, 0), 1.0 - uvs.Number(i, 1)};
+    const std::size_t corners = positions.Count();
+    const auto vertex = [&](std::size_t a_row) -> Vertex& { return a_geometry.vertices[base + a_row]; };
+    positions.ForEachVector(
+        corners, [&](std::size_t a_row, Vec4 a_position) { vertex(a_row).position = Vec3(a_position) * k_mirror; });
+    if (!normals.IsEmpty()) {
+        normals.ForEachVector(
+            corners, [&](std::size_t a_row, Vec4 a_normal) { vertex(a_row).normal = Vec3(a_normal) * k_mirror; });
+    }
+    if (!colors.IsEmpty()) {
+        const auto convert = colors.IsNormalized16() ? ToScreenColor16 : ToScreenColor;
+        colors.ForEachVector(corners, [&](std::size_t a_row, Vec4 a_color) { vertex(a_row).color = convert(a_color); });
+    }
+    if (!uvs.IsEmpty()) {
+        uvs.ForEachRow(corners, [&](std::size_t a_row, const auto& a_number) {
+            vertex(a_row).uv = {a_number(0), 1.0 - a_number(1)};
+        });
     }
 
     const Column indices(a_file, a_primitive.indices);
@@ -109,12 +178,17 @@ void AppendPrimitive(const tinygltf::Model& a_file, const tinygltf::Primitive& a
     const std::size_t count = (indices.IsEmpty() ? positions.Count() : indices.Count()) / 3 * 3;
     a_geometry.indices.resize(first + count);
     a_geometry.submeshes.push_back({static_cast<std::uint32_t>(first), static_cast<std::uint32_t>(count)});
-    for (std::size_t i = 0; i < count; ++i) {
-        const std::size_t reversed = i - i % 3 + (3 - i % 3) % 3;
-        const double index = indices.IsEmpty() ? static_cast<double>(reversed) : indices.Number(reversed);
-        if (!(index >= 0.0 && index < static_cast<double>(positions.Count())))
-            throw DataError("an index is out of range");
-        a_geometry.indices[first + i] = static_cast<std::uint32_t>(base + static_cast<std::size_t>(index));
+    // Each triangle's second and third corners change places, which undoes the mirroring's turn of its front.
+    const auto reversed = [](std::size_t a_i) { return a_i - a_i % 3 + (3 - a_i % 3) % 3; };
+    const auto add = [&](std::size_t a_i, double a_index) {
+        if (!(a_index >= 0.0 && a_index < static_cast<double>(corners))) throw DataError("an index is out of range");
+        a_geometry.indices[first + reversed(a_i)] =
+            static_cast<std::uint32_t>(base + static_cast<std::size_t>(a_index));
+    };
+    if (indices.IsEmpty()) {
+        for (std::size_t i = 0; i < count; ++i) add(i, static_cast<double>(i));
+    } else {
+        indices.ForEachRow(count, [&](std::size_t a_row, const auto& a_number) { add(a_row, a_number(0)); });
     }
     if (normals.IsEmpty() && !a_normalsLater) a_geometry.RecalculateNormals(base, first);
 }

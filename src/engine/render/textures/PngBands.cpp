@@ -57,26 +57,37 @@ private:
 };
 
 std::uint8_t Paeth(int a_left, int a_up, int a_upLeft) {
-    const int guess = a_left + a_up - a_upLeft;
-    const int left = std::abs(guess - a_left), up = std::abs(guess - a_up), upLeft = std::abs(guess - a_upLeft);
+    const int left = std::abs(a_up - a_upLeft), up = std::abs(a_left - a_upLeft),
+              upLeft = std::abs(a_left + a_up - 2 * a_upLeft);
     if (left <= up && left <= upLeft) return static_cast<std::uint8_t>(a_left);
     return static_cast<std::uint8_t>(up <= upLeft ? a_up : a_upLeft);
 }
 
-/// Undoes a row's filter in place, given the row above as it was unfiltered.
+/// Undoes a row's filter in place, given the row above as it was unfiltered. A light map holds millions of bytes, so
+/// each filter has a loop of its own, and the first pixel, which has none to its left, is undone apart.
 void Unfilter(std::uint8_t a_filter, std::span<std::uint8_t> a_row, std::span<const std::uint8_t> a_above) {
-    for (std::size_t i = 0; i < a_row.size(); ++i) {
-        const int left = i >= k_channels ? a_row[i - k_channels] : 0;
-        const int up = a_above[i];
-        const int upLeft = i >= k_channels ? a_above[i - k_channels] : 0;
-        switch (a_filter) {
-            case 0: break;
-            case 1: a_row[i] = static_cast<std::uint8_t>(a_row[i] + left); break;
-            case 2: a_row[i] = static_cast<std::uint8_t>(a_row[i] + up); break;
-            case 3: a_row[i] = static_cast<std::uint8_t>(a_row[i] + (left + up) / 2); break;
-            case 4: a_row[i] = static_cast<std::uint8_t>(a_row[i] + Paeth(left, up, upLeft)); break;
-            default: throw DataError("a row has an unknown filter");
-        }
+    const std::size_t first = std::min<std::size_t>(k_channels, a_row.size());
+    const auto undo = [&](auto a_first, auto a_rest) {
+        for (std::size_t i = 0; i < first; ++i) a_row[i] = static_cast<std::uint8_t>(a_row[i] + a_first(i));
+        for (std::size_t i = first; i < a_row.size(); ++i) a_row[i] = static_cast<std::uint8_t>(a_row[i] + a_rest(i));
+    };
+    const auto up = [&](std::size_t a_i) { return a_above[a_i]; };
+    const auto none = [](std::size_t) { return 0; };
+    switch (a_filter) {
+        case 0: break;
+        case 1: undo(none, [&](std::size_t a_i) { return a_row[a_i - k_channels]; }); break;
+        case 2: undo(up, up); break;
+        case 3:
+            undo([&](std::size_t a_i) { return a_above[a_i] / 2; },
+                 [&](std::size_t a_i) { return (a_row[a_i - k_channels] + a_above[a_i]) / 2; });
+            break;
+        case 4:
+            // With nothing to the left, the guess is the byte above.
+            undo(up, [&](std::size_t a_i) {
+                return Paeth(a_row[a_i - k_channels], a_above[a_i], a_above[a_i - k_channels]);
+            });
+            break;
+        default: throw DataError("a row has an unknown filter");
     }
 }
 
