@@ -98,10 +98,14 @@ struct InflaterEnd {
     }
 };
 
-/// Inflates the picture's data, chunk after chunk, into whole rows with their filter byte in front.
+/// Inflates the picture's data, chunk after chunk, into whole rows with their filter byte in front. It inflates many
+/// rows at a time: the inflater keeps a copy of what it gives for its window, and slows at each end of its output.
 class Rows {
 public:
-    explicit Rows(std::size_t a_rowBytes) : m_row(a_rowBytes + 1), m_stream(new z_stream{}) {
+    explicit Rows(std::size_t a_rowBytes)
+        : m_rowBytes(a_rowBytes + 1),
+          m_out(std::max<std::size_t>(1, k_inflatedBytes / m_rowBytes) * m_rowBytes),
+          m_stream(new z_stream{}) {
         if (inflateInit(m_stream.get()) != Z_OK) throw DataError("the inflater cannot start");
     }
 
@@ -110,21 +114,32 @@ public:
     void Feed(std::string_view a_data, const OnRow& a_onRow) {
         m_stream->next_in = reinterpret_cast<Bytef*>(const_cast<char*>(a_data.data()));
         m_stream->avail_in = static_cast<uInt>(a_data.size());
-        while (m_stream->avail_in > 0 && !m_ended) {
-            m_stream->next_out = m_row.data() + m_filled;
-            m_stream->avail_out = static_cast<uInt>(m_row.size() - m_filled);
+        // Output that filled the rows may have left more inside the inflater, with no input left to give.
+        for (bool more = true; more && !m_ended;) {
+            m_stream->next_out = m_out.data() + m_filled;
+            m_stream->avail_out = static_cast<uInt>(m_out.size() - m_filled);
             const int result = inflate(m_stream.get(), Z_NO_FLUSH);
-            if (result != Z_OK && result != Z_STREAM_END) throw DataError("its data are damaged");
+            const bool stalled = result == Z_BUF_ERROR && m_stream->avail_in == 0;
+            if (result != Z_OK && result != Z_STREAM_END && !stalled) throw DataError("its data are damaged");
             m_ended = result == Z_STREAM_END;
-            m_filled = m_row.size() - m_stream->avail_out;
-            if (m_filled < m_row.size()) continue;
-            a_onRow(m_row.front(), std::span(m_row).subspan(1));
-            m_filled = 0;
+            more = !stalled && (m_stream->avail_in > 0 || m_stream->avail_out == 0);
+            m_filled = m_out.size() - m_stream->avail_out;
+            std::size_t row = 0;
+            for (; row + m_rowBytes <= m_filled; row += m_rowBytes) {
+                a_onRow(m_out[row], std::span(m_out).subspan(row + 1, m_rowBytes - 1));
+            }
+            // The start of a row that the next chunk completes.
+            std::copy(m_out.begin() + static_cast<std::ptrdiff_t>(row),
+                      m_out.begin() + static_cast<std::ptrdiff_t>(m_filled), m_out.begin());
+            m_filled -= row;
         }
     }
 
 private:
-    std::vector<std::uint8_t> m_row;
+    static constexpr std::size_t k_inflatedBytes = 256 << 10;  ///< at most, unless one row is longer
+
+    std::size_t m_rowBytes;  ///< with the filter byte
+    std::vector<std::uint8_t> m_out;
     std::size_t m_filled = 0;
     bool m_ended = false;
     std::unique_ptr<z_stream, InflaterEnd> m_stream;
