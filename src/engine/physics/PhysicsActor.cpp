@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsActor.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <utility>
 #include <vector>
@@ -88,9 +89,17 @@ void PhysicsActor::BuildShape() {
 
     m_triangles = std::make_unique<btTriangleMesh>();
     const std::vector<Vec3>& corners = outline.points;
+    btVector3 low(BT_LARGE_FLOAT, BT_LARGE_FLOAT, BT_LARGE_FLOAT), high = -low;
     for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
-        m_triangles->addTriangle(ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2]));
+        const std::array triangle{ToBullet(corners[i]), ToBullet(corners[i + 1]), ToBullet(corners[i + 2])};
+        m_triangles->addTriangle(triangle[0], triangle[1], triangle[2]);
+        for (const btVector3& corner : triangle) {
+            low.setMin(corner);
+            high.setMax(corner);
+        }
     }
+    // The shape would otherwise find its box by walking all its triangles once for each of its six sides.
+    if (m_triangles->getNumTriangles() > 0) m_triangles->setPremadeAabb(low, high);
     m_shape = std::make_unique<btBvhTriangleMeshShape>(m_triangles.get(), true);
 }
 
