@@ -44,13 +44,7 @@ public:
     double Number(std::size_t a_row, int a_component = 0) const {
         if (a_row >= Count() || a_component >= m_width) throw DataError("an accessor is too short");
         const unsigned char* row = m_data + a_row * m_stride;
-        switch (m_accessor->componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return Decode<float>(row, a_component);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Decode<std::uint8_t>(row, a_component);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Decode<std::uint16_t>(row, a_component);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Decode<std::uint32_t>(row, a_component);
-            default: throw DataError("an accessor holds an unsupported kind of number");
-        }
+        return OfItsKind([&]<class T>(std::type_identity<T>) { return Decode<T>(row, a_component); });
     }
     /// Components that the accessor lacks are 1.
     Vec4 Vector(std::size_t a_row) const {
@@ -68,7 +62,7 @@ public:
     void ForEachRow(std::size_t a_rows, const Visit& a_visit) const {
         if (a_rows == 0) return;
         if (a_rows > Count()) throw DataError("an accessor is too short");
-        const auto rows = [&]<class T>(std::type_identity<T>) {
+        OfItsKind([&]<class T>(std::type_identity<T>) {
             for (std::size_t row = 0; row < a_rows; ++row) {
                 const unsigned char* data = m_data + row * m_stride;
                 a_visit(row, [&](int a_component) {
@@ -76,14 +70,7 @@ public:
                     return Decode<T>(data, a_component);
                 });
             }
-        };
-        switch (m_accessor->componentType) {
-            case TINYGLTF_COMPONENT_TYPE_FLOAT: return rows(std::type_identity<float>());
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return rows(std::type_identity<std::uint8_t>());
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return rows(std::type_identity<std::uint16_t>());
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return rows(std::type_identity<std::uint32_t>());
-            default: throw DataError("an accessor holds an unsupported kind of number");
-        }
+        });
     }
     /// As ForEachRow, with each row as Vector gives it.
     template <class Visit>
@@ -92,6 +79,18 @@ public:
     }
 
 private:
+    /// Calls a_visit with the type of the accessor's numbers.
+    template <class Visit>
+    auto OfItsKind(const Visit& a_visit) const -> decltype(a_visit(std::type_identity<float>())) {
+        switch (m_accessor->componentType) {
+            case TINYGLTF_COMPONENT_TYPE_FLOAT: return a_visit(std::type_identity<float>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return a_visit(std::type_identity<std::uint8_t>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return a_visit(std::type_identity<std::uint16_t>());
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return a_visit(std::type_identity<std::uint32_t>());
+            default: throw DataError("an accessor holds an unsupported kind of number");
+        }
+    }
+
     template <class Number>
     Vec4 Widened(const Number& a_number) const {
         Vec4 vector(1.0f);
