@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsActor.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -67,6 +68,9 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {
     m_bullet->world.setForceUpdateAllAabbs(false);
+    // A scene's fixed shapes are built from its meshes while those still hold their corners: the renderer may hand
+    // them to the driver by the frame's end, and then let go of them.
+    Scenes::Current().OnSceneLoaded.Add(this, [this](Scene&) { RebuildInvalid(); });
 }
 
 PhysicsWorld::~PhysicsWorld() = default;

@@ -25,7 +25,7 @@ struct RaycastHit {
 
 /// Moves the bodies once per fixed step, after the components, and then reports the contacts. For the rest of the
 /// frame a moving body's transform shows it between its last two steps.
-class PhysicsWorld final : public System {
+class PhysicsWorld final : public System, public Trackable {
 public:
     static constexpr Vec3 k_gravity{0.0f, -9.81f, 0.0f};
 
@@ -39,7 +39,7 @@ public:
                                       LayerMask a_layers = LayerMask::Everything(),
                                       const PhysicsBody* a_ignored = nullptr);
 
-    /// For bodies and colliders: the object is read again before the next step or ray.
+    /// For bodies and colliders: the object is read again before the next step or ray, or as a scene is read in.
     void Invalidate(SceneObject& a_object);
     void OnPhase(FramePhase a_phase) override;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <optional>
+#include <utility>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -12,6 +13,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/geometry/Primitives.h"
 #include "engine/render/gl/GlBackend.h"
+#include "engine/render/renderers/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Transform.h"
 
@@ -69,6 +71,16 @@ RenderSystem::RenderSystem()
     // driver would hold the old one's meshes until that frame's end, beside the new one. What the tracks before it
     // alone drew would stay for good.
     Scenes::Current().OnSceneUnloaded.Add(this, [this](const std::string&) { m_backend->LetGoOfUnused(); });
+    Scenes::Current().OnSceneLoaded.Add(this, [this](Scene& a_scene) { m_loaded.emplace_back(a_scene); });
+}
+
+void RenderSystem::SendLoadedMeshes() {
+    for (const Handle<Scene>& scene : std::exchange(m_loaded, {})) {
+        if (!scene) continue;
+        for (const MeshRenderer* renderer : scene->Root().GetComponentsInChildren<MeshRenderer>()) {
+            if (renderer->IsActiveAndEnabled() && renderer->GetMesh()) m_backend->Send(*renderer->GetMesh());
+        }
+    }
 }
 
 void RenderSystem::Add(RenderSource& a_source) {
@@ -123,6 +135,7 @@ void RenderSystem::OnPhase(FramePhase a_phase) {
         m_batcher.EndFrame();
         m_backend->DropOrphans();
         m_preparation->LetGoOfShadersInUse();
+        SendLoadedMeshes();
     });
     std::erase_if(m_sources, [](const Handle<RenderSource>& a_source) { return !a_source; });
     if (!m_skipping) m_backend->HoldFrame();

@@ -13,6 +13,7 @@
 #include "engine/render/pipeline/RenderBackend.h"
 #include "engine/render/pipeline/RenderPreparation.h"
 #include "engine/render/pipeline/RenderTexturePool.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/World.h"
 
 class Camera;
@@ -82,6 +83,10 @@ private:
         std::string_view tag;
     };
 
+    /// The meshes of the scenes read in since the last frame go to the driver at its end, and not in the frames that
+    /// first show each one: the camera of a race's start turns round the car, and would send a hundred pieces of
+    /// scenery in one frame.
+    void SendLoadedMeshes();
     void DrawFrame();
     void FinishFrame();
     void Render(Camera& a_camera, Replacement a_replacement);
@@ -104,6 +109,7 @@ private:
 
     std::unique_ptr<RenderBackend> m_backend;
     std::unique_ptr<RenderPreparation> m_preparation;
+    std::vector<Handle<Scene>> m_loaded;  ///< since the last frame, for SendLoadedMeshes
     bool m_hasGraphics;
     bool m_drawsFrames = true;
     bool m_skipping = false;     ///< within a frame that is not drawn

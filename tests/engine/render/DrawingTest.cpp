@@ -13,6 +13,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
@@ -677,6 +678,48 @@ TEST_F(Drawing, AMeshFromAFileLetsGoOfItsGeometryAndReadsTheFileForIt) {
     const auto made = std::make_shared<Mesh>(Geometry(read));
     made->ReleaseGeometry(0);
     EXPECT_EQ(made->Get().vertices.size(), read.vertices.size()) << "one made in memory keeps it";
+}
+
+/// A binary glTF file of one mesh: the square from (-1, -1) to (1, 1) facing -z, its two triangles laid a_times over,
+/// each corner its own. Too many corners to be joined with others.
+std::string LayeredSquare(int a_times) {
+    const Vec3 corners[] = {{-1, -1, 0}, {-1, 1, 0}, {1, 1, 0}, {-1, -1, 0}, {1, 1, 0}, {1, -1, 0}};
+    std::string bin;
+    for (int time = 0; time < a_times; ++time) {
+        for (const Vec3& corner : corners) Put(bin, corner);
+    }
+    const std::string json = Format(
+        R"({{"asset": {{"version": "2.0"}}, "buffers": [{{"byteLength": {0}}}],
+            "bufferViews": [{{"buffer": 0, "byteOffset": 0, "byteLength": {0}}}],
+            "accessors": [{{"bufferView": 0, "componentType": 5126, "count": {1}, "type": "VEC3"}}],
+            "meshes": [{{"name": "Square", "primitives": [{{"attributes": {{"POSITION": 0}}}}]}}],
+            "nodes": [{{"mesh": 0}}], "scenes": [{{"nodes": [0]}}]}})",
+        bin.size(), 6 * a_times);
+    return BinaryGltf(json, bin);
+}
+
+TEST_F(Drawing, AScenesMeshesGoToTheDriverByTheEndOfTheFrameThatReadsItInAndItsCollidersAreBuiltBeforeThat) {
+    for (const char* name : {"Wall", "Spare"}) WriteAsset(std::string(name) + ".glb", LayeredSquare(12));
+    ASSERT_GT(Assets::Require<Mesh>("Wall")->VertexCount(), Batcher::k_maxJoinedVertices);
+    WriteAsset("scenes/Level.json", R"({"objects": [
+        {"name": "Wall", "position": [5, 0, 2], "MeshCollider": {},
+         "children": [{"MeshRenderer": {"m_mesh": "Wall", "m_material": {"shader": "Scenery", "_Color": "#FF0000"}}}]},
+        {"active": false, "MeshRenderer": {"m_mesh": "Spare", "m_material": {"shader": "Scenery"}}}]})");
+    ASSERT_TRUE(Scenes::Current().Load("Level"));
+    // Too short a frame for a step of the physics, which would build the wall's shape on its own.
+    Step(1, 0.001);
+    EXPECT_EQ(Assets::Require<Mesh>("Wall")->ReleaseGeometry(0), 0u)
+        << "out of view, it is with the driver, and has let go of its own copy";
+    EXPECT_GT(Assets::Require<Mesh>("Spare")->ReleaseGeometry(0), 0u) << "what is put away is not sent";
+
+    std::filesystem::remove(m_assetFolder.Get() / "Wall.glb");
+    const auto hit = PhysicsWorld::Current().Raycast({{5, 0, -10}, {0, 0, 1}}, 20.0f);
+    ASSERT_TRUE(hit) << "the wall was built from its corners before they were let go of";
+    EXPECT_NEAR(hit->distance, 12.0f, 1e-3f);
+    Scenes::Current().FindObject("Wall")->GetTransform().SetPosition({0, 0, 2});
+    Step();
+    EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed)) << "drawn from the driver's copy";
+    EXPECT_FALSE(m_log.Take("Wall.glb")) << "and no file was read for it again";
 }
 
 TEST_F(Drawing, AMeshWithoutTextureCoordinatesReadsZerosUntilItIsGivenSome) {

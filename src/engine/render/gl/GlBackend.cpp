@@ -274,6 +274,10 @@ public:
         ++m_level;
     }
 
+    void Send(const Mesh& a_mesh) override {
+        if (!m_holding) Prepared(a_mesh);
+    }
+
     void SetPreparing(bool a_preparing) override { m_preparing = a_preparing; }
     std::span<const DrawKind> DrawnKinds() const override { return m_kinds; }
     std::size_t KindsBuiltInFrames() const override { return m_kindsBuiltInFrames; }

@@ -57,6 +57,9 @@ public:
     /// shown since. One that is drawn again is sent again. Within a held frame it does nothing.
     virtual void LetGoOfUnused() {}
     virtual Bitmap ReadPixels(const RenderTexture* /*a_source*/, IVec2 a_size) { return Bitmap(a_size); }
+    /// Gives the driver its copy of a mesh now, ahead of the frame that first draws it. Within a held frame it does
+    /// nothing.
+    virtual void Send(const Mesh& /*a_mesh*/) {}
     /// While on, draws make kinds ready ahead of the frames that need them (see RenderPreparation), and are not counted
     /// among the frames' own.
     virtual void SetPreparing(bool /*a_preparing*/) {}
