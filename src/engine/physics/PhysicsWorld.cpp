@@ -68,8 +68,8 @@ struct PhysicsWorld::Bullet {
 
 PhysicsWorld::PhysicsWorld() : m_bullet(std::make_unique<Bullet>()) {
     m_bullet->world.setForceUpdateAllAabbs(false);
-    // A scene's fixed shapes are built from its meshes while those still hold their corners: the renderer may hand
-    // them to the driver by the frame's end, and then let go of them.
+    // What a scene brings is built as it comes in, while its meshes still hold their corners: by the frame's end they
+    // may have gone to the driver, and a mesh that can read its file again then lets go of its own copy.
     Scenes::Current().OnSceneLoaded.Add(this, [this](Scene&) { RebuildInvalid(); });
 }
 

@@ -76,9 +76,10 @@ RenderSystem::RenderSystem()
 
 void RenderSystem::SendLoadedMeshes() {
     for (const Handle<Scene>& scene : std::exchange(m_loaded, {})) {
-        if (!scene) continue;
+        if (!scene || scene->Root().IsBeingDestroyed()) continue;
         for (const MeshRenderer* renderer : scene->Root().GetComponentsInChildren<MeshRenderer>()) {
-            if (renderer->IsActiveAndEnabled() && renderer->GetMesh()) m_backend->Send(*renderer->GetMesh());
+            const bool staying = renderer->IsActiveAndEnabled() && !renderer->Object().IsBeingDestroyed();
+            if (staying && renderer->GetMesh()) m_backend->Send(*renderer->GetMesh());
         }
     }
 }

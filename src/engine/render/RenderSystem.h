@@ -83,9 +83,9 @@ private:
         std::string_view tag;
     };
 
-    /// The meshes of the scenes read in since the last frame go to the driver at its end, and not in the frames that
-    /// first show each one: the camera of a race's start turns round the car, and would send a hundred pieces of
-    /// scenery in one frame.
+    /// At the end of each frame, the meshes of the scenes read in since the one before go to the driver, those of
+    /// MeshRenderers that are running, and not in the frames that first show each one: the camera of a race's start
+    /// turns round the car, and would send a hundred pieces of scenery in one frame.
     void SendLoadedMeshes();
     void DrawFrame();
     void FinishFrame();

@@ -18,7 +18,7 @@ public:
 
     /// The number of the held frame that last drew it; see GlBackend.
     std::uint64_t heldIn = 0;
-    /// How many scenes had gone when it was last drawn; see GlBackend.
+    /// How many scenes had gone when it was last drawn or sent; see GlBackend.
     std::uint64_t usedIn = 0;
 
 private:

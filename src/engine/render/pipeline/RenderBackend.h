@@ -53,12 +53,13 @@ public:
     /// for the frame's end.
     virtual void DropOrphans() {}
     /// As a scene goes, with DropOrphans: frees the copies of meshes and textures that can be read again from their
-    /// files and that nothing has drawn since the scene before went, such as another track's road or a screen not
-    /// shown since. One that is drawn again is sent again. Within a held frame it does nothing.
+    /// files and that nothing has drawn or sent since the scene before went, such as another track's road or a screen
+    /// not shown since. One that is drawn again is sent again. Within a held frame it does nothing.
     virtual void LetGoOfUnused() {}
     virtual Bitmap ReadPixels(const RenderTexture* /*a_source*/, IVec2 a_size) { return Bitmap(a_size); }
-    /// Gives the driver its copy of a mesh now, ahead of the frame that first draws it. Within a held frame it does
-    /// nothing.
+    /// Gives the driver its copy of a mesh now, ahead of the frame that first draws it; as after a draw, a mesh that
+    /// can read its file again then lets go of its own, unless it is small enough to be joined with others. Within a
+    /// held frame it does nothing.
     virtual void Send(const Mesh& /*a_mesh*/) {}
     /// While on, draws make kinds ready ahead of the frames that need them (see RenderPreparation), and are not counted
     /// among the frames' own.
