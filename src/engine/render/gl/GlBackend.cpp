@@ -26,9 +26,10 @@ constexpr std::size_t k_letGoToReturn = 4 << 20;
 
 /// The software renderer shades a pass only once it has been handed over, and then on all its threads while the next
 /// is sent. A texture's pass is handed over in parts of about this many triangles, so that its shading starts while
-/// the rest is still being sent; fewer would cost more in handing over than they save. The window's pass is left whole,
-/// since handing it over may also show it.
-constexpr std::size_t k_trianglesToHandOver = 2500;
+/// the rest is still being sent. Each part wakes all the driver's threads, which the sending thread pays for: at a
+/// third of this, a race's frames took a tenth longer, and those of a start whose camera sees three times the race's
+/// triangles longer still. The window's pass is left whole, since handing it over may also show it.
+constexpr std::size_t k_trianglesToHandOver = 8000;
 /// The parts handed over that may still be being shaded: one shaded while the next is sent. The driver holds each
 /// part's work until it has been shaded, and on a busy machine, whose threads shade slowly, it would otherwise be
 /// handed many more parts than it can shade, and hold them all at once.
