@@ -136,6 +136,7 @@ constexpr const char* k_usage =
            every frame of the countdown (to the green light, the lesson that holds the start too) and the frames
            at the first smoke, the first prop and the finish. Targets:
            median within 6 floors, 99th percentile within 8, no frame at an event over twice the median,
+           no kind of draw built at its first draw (one missing from the tier's list; see kinds),
            a median frame of logic under 1 ms, loading under 0.3 s. The driver's shader cache is used as it
            stands (warm once an earlier run has filled it); --cold turns it off, as on a player's first start
   launch   the seconds a player waits from start to the home screen, on the real clock as the game's own loop runs,

@@ -160,6 +160,26 @@ TEST_F(Drawing, WhatIsPreparedAheadIsWhatAFrameWouldDraw) {
     EXPECT_EQ(renderer.Backend().KindsBuiltInFrames(), 0u) << "the frame drew only what was made ready";
 }
 
+TEST_F(Drawing, AListedKindThatTheShadersNoLongerHaveIsAnErrorThatSaysWhere) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"shader": "Sceneryy"})", "there is no shader \"Sceneryy\""},
+        {R"({"shader": "Scenery", "pass": 1})", "\"Scenery\" has no pass 1"},
+        {R"({"shader": "Scenery", "keywords": ["LIGHT_MAPS"]})", "\"Scenery\" has no keyword \"LIGHT_MAPS\""},
+    };
+    for (const auto& [bad, reason] : cases) {
+        const Json list = Json::Parse(Format(R"([{{"shader": "Scenery", "keywords": ["LIGHT_MAP"]}}, {0}])", bad));
+        try {
+            FromJson<std::vector<DrawKind>>(list, "Kinds.json");
+            ADD_FAILURE() << bad;
+        } catch (const DataError& error) {
+            const std::string_view what = error.what();
+            EXPECT_NE(what.find("Kinds.json"), std::string_view::npos) << what;
+            EXPECT_NE(what.find("[1]"), std::string_view::npos) << what;
+            EXPECT_NE(what.find(reason), std::string_view::npos) << what;
+        }
+    }
+}
+
 TEST_F(Drawing, AThingsFirstFrameDrawsNoMoreThanItsLaterOnes) {
     // One in view, and one behind the camera that no frame draws.
     AddQuad({0, 0, 2}, "Scenery", "#FF0000");

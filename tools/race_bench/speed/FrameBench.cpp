@@ -237,13 +237,15 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
                     median / floorMedian, percentile, percentile / floorMedian);
     m_out << Format("  processor time a frame, median: {0:F2} ms on the main thread, {1:F2} ms on all threads\n",
                     thread.Median(), process.Median());
+    // One built at its first draw is missing from the tier's list, which then wants listing again.
+    const std::size_t builtAtFirstDraw = builtByLoad + renderer.Backend().KindsBuiltInFrames() - builtBeforeRace;
     m_out << Format(
         "  kinds of draw that the load and the race built at their first draw: {0} ({1} at the home screen)\n",
-        builtByLoad + renderer.Backend().KindsBuiltInFrames() - builtBeforeRace,
-        prepared ? "all listed were made ready" : "some listed were not yet made ready");
+        builtAtFirstDraw, prepared ? "all listed were made ready" : "some listed were not yet made ready");
     m_out << Format("  worst {0:F2} ms at frame {1}, {2}, {3} triangles\n", times.All()[worst], worst,
                     Describe(moments[worst]), moments[worst].triangles);
-    bool met = median <= k_medianFloors * floorMedian && percentile <= k_percentileFloors * floorMedian;
+    bool met = median <= k_medianFloors * floorMedian && percentile <= k_percentileFloors * floorMedian &&
+               builtAtFirstDraw == 0;
     for (const auto& [name, event] : events.All()) {
         if (!event) {
             m_out << Format("  {0}: none in this race\n", name);
@@ -259,8 +261,11 @@ bool FrameBench::RaceEveryFrame(const Survey& a_track) {
                         Describe(moments[event->frame]), frames, *longest,
                         event->frame + static_cast<std::size_t>(longest - from), hitch ? ", a HITCH" : "");
     }
-    m_out << Format("  Targets: median within {0}x the floor, 99th percentile within {1}x, no hitch: {2}\n\n",
-                    k_medianFloors, k_percentileFloors, met ? "met" : "NOT MET");
+    m_out << Format(
+        "  Targets: median within {0}x the floor, 99th percentile within {1}x, no kind of draw built at its first "
+        "draw, "
+        "no hitch: {2}\n\n",
+        k_medianFloors, k_percentileFloors, met ? "met" : "NOT MET");
     m_out.flush();
     return met;
 }
