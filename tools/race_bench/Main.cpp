@@ -142,10 +142,11 @@ constexpr const char* k_usage =
   launch   the seconds a player waits from start to the home screen, on the real clock as the game's own loop runs,
            beyond the boot's own waits, with the terms accepted; target under 0.25 s. The shader cache as it stands,
            or with --cold none
-  memory   peak resident memory over RACES practice laps (100 if not given) and the heap's growth from the second
-           round of the tracks, the first that races ghosts, to the last (three rounds at least); targets under 200 MiB
-           and under 1 MiB. Off screen, or with --window in a real window (which needs a display, as under
-           xvfb-run), as a player plays; on the High tier, or the one named (Low, Medium, High, VeryHigh)
+  memory   peak resident memory over RACES practice laps (45 if not given), every frame drawn, and the heap's growth
+           from the second round of the tracks, the first that races ghosts, to the last (three rounds at least);
+           targets under 200 MiB and under 1 MiB. Off screen, or with --window in a real window (which needs a
+           display, as under xvfb-run), as a player plays; on the High tier, or the one named (Low, Medium, High,
+           VeryHigh)
   idle     how much of a core the game's own loop takes on still screens (the terms, the home screen at rest, a
            practice race paused from its menu) and minimised; targets under 10% and under 5%
   kinds    prints, as JSON, the kinds of draw that races on each track (or on those named) draw beyond what the

@@ -766,6 +766,26 @@ TEST_F(Drawing, AMeshWithoutTextureCoordinatesReadsZerosUntilItIsGivenSome) {
     EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureGreen));
 }
 
+TEST_F(Drawing, AMeshDrawsItsLastCornersWhetherTheirNumbersFitSixteenBitsOrNot) {
+    // The panel in view is made of the last four corners; the ones before it lie out of view.
+    for (const std::size_t corners : {std::size_t{1} << 16, (std::size_t{1} << 16) + 4}) {
+        Geometry geometry;
+        while (geometry.vertices.size() + 4 < corners) AddPanel(geometry, {5, 5}, {6, 6}, Color32(k_pureGreen));
+        geometry.vertices.resize(corners - 4, geometry.vertices.back());
+        AddPanel(geometry, {-1, -1}, {1, 1}, Color32(k_pureRed));
+        ASSERT_EQ(geometry.vertices.size(), corners);
+        auto& renderer = Spawn<MeshRenderer>();
+        renderer.SetMesh(std::make_shared<Mesh>(geometry));
+        renderer.SetSharedMaterial(Material::Create("Scenery"));
+        renderer.GetTransform().SetPosition({0, 0, 2});
+        Step();
+        EXPECT_TRUE(WindowShows({0.5f, 0.5f}, k_pureRed)) << corners;
+        renderer.Object().Destroy();
+        Step(2);
+        ASSERT_TRUE(WindowShows({0.5f, 0.5f}, k_pureBlue)) << "it has gone";
+    }
+}
+
 using Effects = EngineTest;
 
 TEST_F(Effects, ParticlesComeAtTheirRateAtAnyFrameRateAndOutliveAStop) {

@@ -15,7 +15,7 @@ bool MeasureLaunch(std::ostream& a_out);
 /// race_bench memory: the process's peak resident memory over many practice races, and whether it grows; off screen,
 /// or in a real window, whose driver keeps more.
 struct MemoryRun {
-    int races = 100;
+    int races = 45;
     bool window = false;
     DeviceQuality::Quality tier = DeviceQuality::Quality::High;
 };

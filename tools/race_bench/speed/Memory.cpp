@@ -16,8 +16,6 @@ constexpr double k_peakMebibytes = 200.0;
 /// What the heap may grow by from the end of the second round of the tracks to the end of the last, for a save that
 /// holds more.
 constexpr double k_growthMebibytes = 1.0;
-/// One frame in this many is drawn, so that what the renderer keeps is counted.
-constexpr int k_drawStride = 60;
 constexpr double k_mebibyte = 1024.0 * 1024.0;
 
 /// In mebibytes, from the kernel's status of this process: "VmRSS" now, or "VmHWM" at the peak.
@@ -48,11 +46,9 @@ bool MeasureMemory(std::ostream& a_out, const MemoryRun& a_run) {
     RaceSession session({.size = RaceSession::k_size, .graphics = true, .window = a_run.window}, a_run.tier);
     RenderSystem& renderer = RenderSystem::Current();
     a_out << Format(
-        "{0} careful practice laps in one session, the tracks in turn, one frame in {1} drawn at {2}x{3} {4} on the "
-        "{5} "
+        "{0} careful practice laps in one session, the tracks in turn, every frame drawn at {1}x{2} {3} on the {4} "
         "tier\n",
-        a_races, k_drawStride, RaceSession::k_size.x, RaceSession::k_size.y,
-        a_run.window ? "in a window" : "off screen", a_run.tier);
+        a_races, RaceSession::k_size.x, RaceSession::k_size.y, a_run.window ? "in a window" : "off screen", a_run.tier);
     a_out << "race  track             resident MiB  peak MiB  heap MiB\n";
     // Each round of the tracks ends on the same track, so that rounds compare like with like. The first sets a best lap
     // on every track, so the second is the first to race against ghosts; after it, the heap should stand still.
@@ -64,8 +60,9 @@ bool MeasureMemory(std::ostream& a_out, const MemoryRun& a_run) {
     for (int race = 1; race <= a_races; ++race) {
         const auto& setup = tracks[static_cast<std::size_t>(race - 1) % tracks.size()];
         session.Load(setup.RaceTrackRef());
-        int frame = 0;
-        session.Drive(RaceSession::Foot::Careful, {}, [&] { renderer.SetDrawsFrames(++frame % k_drawStride == 0); });
+        // As a player's, each frame is drawn: the driver holds more of one frame's work while it draws the next.
+        renderer.SetDrawsFrames(true);
+        session.Drive(RaceSession::Foot::Careful, {}, [] {});
         renderer.SetDrawsFrames(false);
         const double resident = StatusMebibytes("VmRSS"), heap = HeapMebibytes();
         const bool endsRound = race % round == 0;
